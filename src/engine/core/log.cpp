@@ -1,0 +1,19 @@
+#include "engine/core/log.h"
+
+#include "engine/core/lifetime.h"
+
+namespace ember {
+
+void Log::Write(LogLevel level, std::string_view line) {
+    Log* log = FindApp<Log>();
+    if (!log) return;
+    const std::lock_guard lock(log->mutex);
+    for (const Sink& sink : log->sinks) sink(level, line);
+}
+
+void Log::AddSink(Sink sink) {
+    const std::lock_guard lock(mutex);
+    sinks.push_back(std::move(sink));
+}
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+#include "engine/core/math.h"
+
+namespace ember {
+
+Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
+    const Vec2 axis = degrees == 0 ? Vec2{1, 0} : Rotated({1, 0}, degrees);
+    return {axis * scale.x, Vec2{-axis.y, axis.x} * scale.y, position};
+}
+
+Rect Transform::Bounds(const Rect& rect) const {
+    const Vec2 half = rect.Size() * 0.5f;
+    const Vec2 reach{std::abs(right.x * half.x) + std::abs(up.x * half.y),
+                     std::abs(right.y * half.x) + std::abs(up.y * half.y)};
+    const Vec2 center = Point(rect.Center());
+    return {center - reach, center + reach};
+}
+
+Transform Transform::Inverse() const {
+    const float area = right.x * up.y - right.y * up.x;
+    if (area == 0) return {{0, 0}, {0, 0}, {0, 0}};
+    Transform inverse{Vec2{up.y, -right.y} / area, Vec2{-up.x, right.x} / area};
+    inverse.origin = -inverse.Direction(origin);
+    return inverse;
+}
+
+}  // namespace ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class DrawList;
+
+/// What the drawing pass knows on reaching a node.
+struct DrawState {
+    /// From the node's space to the world's.
+    Transform world;
+    /// The node's own rectangle.
+    Rect rect;
+    /// The opacity that the groups above it leave.
+    float alpha = 1;
+};
+
+/// A component that is drawn.
+class Graphic : public Component {
+public:
+    Color color;
+
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    /// Must change nothing that the game can read: most frames of a scripted run are never drawn.
+    virtual void Draw(DrawList& list, const DrawState& state) = 0;
+    Graphic* AsGraphic() final { return this; }
+
+    FIELDS(Component, color)
+};
+
+}  // namespace ember
