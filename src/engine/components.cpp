@@ -1,9 +1,12 @@
 #include "engine/components.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/component_types.h"
 
 namespace ember {
 
-void AddEngineComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddEngineComponents(ComponentTypes& types) {
+    types.AddTag<Collider>("collider");
+}
 
 }  // namespace ember

@@ -75,6 +75,7 @@ struct Time {
     static double Seconds() { return static_cast<double>(Frame()) / framesPerSecond; }
 
     int64_t frame = 0;
+    int64_t step = 0;
 };
 
 }  // namespace ember
