@@ -14,6 +14,18 @@ struct DrawState {
     Rect rect;
     /// The opacity that the groups above it leave.
     float alpha = 1;
+    /// The length of a canvas pixel in the node's space: 1 under a canvas.
+    float pixel = 1 / pixelsPerUnit;
+};
+
+/// What a node hands down to its descendants in the drawing pass.
+struct DrawScope {
+    DrawState state;
+    Sorting sorting;
+    /// In the world. Nothing outside it is drawn.
+    std::optional<Rect> clip;
+    /// For this node's own children only.
+    bool sortsByHeight = false;
 };
 
 /// A component that is drawn.
@@ -29,6 +41,10 @@ public:
     Graphic* AsGraphic() final { return this; }
 
     FIELDS(Component, color)
+
+protected:
+    /// `color`, faded by the groups above.
+    Color Tint(const DrawState& state) const { return color.WithAlpha(color.a * state.alpha); }
 };
 
 }  // namespace ember

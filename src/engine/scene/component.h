@@ -9,6 +9,7 @@ namespace ember {
 
 class Collider;
 class Graphic;
+struct DrawScope;
 
 /// Behaviour on a node. The routines, delays, tweens and handlers that it starts end with it.
 class Component : public Object {
@@ -48,6 +49,8 @@ public:
     virtual void VisitFields(FieldVisitor&) {}
     /// The drawing pass asks this of every component, which a `dynamic_cast` would make slow.
     virtual Graphic* AsGraphic() { return nullptr; }
+    /// Changes how this node and its descendants are drawn, while the component is enabled.
+    virtual void AdjustDrawing(DrawScope&) const {}
 
     /// A trigger of this node has begun to touch `other`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

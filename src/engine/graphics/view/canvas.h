@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+/// The root of an interface. Its node fills the view, and its descendants count in canvas pixels.
+class Canvas : public Component {
+public:
+    void AdjustDrawing(DrawScope& scope) const override;
+
+protected:
+    void OnBound() override;
+    void OnCreate() override;
+};
+
+}  // namespace ember
