@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/random.h"
+#include "engine/graphics/immediate/immediate_mode.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/routine_runner.h"
@@ -39,6 +40,7 @@ void Application::Frame() {
     App<RoutineRunner>().Run(Wait::Phase::Frame);
     App<TweenRunner>().Run();
     App<RoutineRunner>().Run(Wait::Phase::EndOfFrame);
+    if (ImmediateMode* immediate = FindApp<ImmediateMode>()) immediate->RunPass();
     App<Scene>().FinishFrame();
 }
 

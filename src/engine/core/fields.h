@@ -53,6 +53,17 @@ bool ParseField(std::string_view text, T& value) requires std::is_arithmetic_v<T
     return parsed.has_value();
 }
 
+/// For an enumeration that files spell otherwise than the code: `names` are its members in order.
+template <class E>
+bool ParseChoice(std::string_view text, E& value, std::initializer_list<std::string_view> names) {
+    for (const std::string_view& name : names) {
+        if (name != text) continue;
+        value = static_cast<E>(&name - names.begin());
+        return true;
+    }
+    return false;
+}
+
 template <class T>
 bool ParseField(std::string_view text, std::optional<T>& value) {
     return ParseField(text, value.emplace());

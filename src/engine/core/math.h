@@ -51,6 +51,9 @@ struct Rect {
     bool Overlaps(const Rect& r) const {
         return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
     }
+    /// Empty when the two do not overlap.
+    Rect Intersection(const Rect& r) const;
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };
 

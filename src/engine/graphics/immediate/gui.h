@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/graphics/text/text_layout.h"
 
 namespace ember {
 
@@ -54,14 +55,14 @@ private:
     Gui() = default;
 
     Rect Place(const GuiRect& rect) const;
-    void Note(const Rect& place, std::string_view text, bool takesPointer);
+    /// False when the place is out of sight.
+    bool Note(const Rect& place, std::string_view text, bool takesPointer);
     void Write(const Rect& place, std::string_view text, const GuiStyle& style);
 
     std::vector<GuiItem> items;
     /// Of the content being drawn, from the top left of the screen.
     Vec2 origin{0, 0};
-    /// Every character that was asked for, so that the font can be given the ones it lacks.
-    std::u32string missingLetters;
+    TextLayout layout;
 };
 
 }  // namespace ember

@@ -36,6 +36,7 @@ public:
 private:
     void Paint(Gui& gui);
     void PaintList(Gui& gui, float width, float row);
+    static void PaintOption(Gui& gui, const Option& option, GuiRect rect);
 
     std::vector<Option> options;
     Ref<Component> host;

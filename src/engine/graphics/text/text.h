@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/text/font.h"
 #include "engine/graphics/text/text_layout.h"
 
 namespace ember {
-
-enum class Font { Sans, Serif };
 
 /// Where a text stands in its rectangle, as shares from the bottom left.
 struct TextAlign {
@@ -17,8 +16,6 @@ struct TextAlign {
 /// The sides of its node that a text sets to its own preferred size.
 enum class TextFit { None, Width, Height, Both };
 
-/// "sans" or "serif".
-bool ParseField(std::string_view text, Font& value);
 /// "center", "left", "top", "bottom-right" and so on.
 bool ParseField(std::string_view text, TextAlign& value);
 /// "none", "width", "height" or "both".
@@ -81,8 +78,9 @@ private:
     Settings CurrentSettings() const;
     const TextLayout& Layout() const;
     void ArrangeToFit() const;
+    bool Fits() const;
     void Fit();
-    void DrawLetters(DrawList& list, const DrawState& state, float outlineWidth) const;
+    void DrawLetters(DrawList& list, const DrawState& state, bool asOutline) const;
 
     std::string text;
     std::string term;

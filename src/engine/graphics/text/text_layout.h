@@ -5,23 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/graphics/text/rich_text.h"
 
 namespace ember {
 
 class Typeface;
-
-/// One character with what the tags around it say.
-struct Letter {
-    char32_t code = 0;
-    /// In canvas pixels; 0 is the text's own size.
-    float size = 0;
-    std::optional<Color> color;
-};
-
-/// Reads UTF-8 with `<color=#RRGGBB>`, `<size=#25>` and `<size="40">` tags. Anything else in brackets is plain text.
-void ParseRichText(std::string_view text, std::vector<Letter>& letters);
-std::string WithoutTags(std::string_view text);
 
 /// Letters set in lines, in canvas pixels, whatever the size of the window.
 class TextLayout {
@@ -36,8 +24,9 @@ public:
     };
     struct Glyph {
         Letter letter;
-        /// From the start of its line.
+        /// Where the letter begins, from the start of its line.
         float x = 0;
+        float width = 0;
     };
     struct Line {
         size_t first = 0;
@@ -49,6 +38,18 @@ public:
 
     void SetText(std::string_view text, Typeface& face);
     void Arrange(const Style& style);
+
+    /// Calls `visit(letter, pen)` for the first `count` letters, aligned by shares in `rect`, with y up.
+    template <class Visitor>
+    void ForEachLetter(const Rect& rect, Vec2 align, size_t count, const Visitor& visit) const {
+        const float top = rect.max.y - (rect.Size().y - size.y) * (1 - align.y);
+        for (const Line& line : lines) {
+            const float left = rect.min.x + (rect.Size().x - line.width) * align.x;
+            for (size_t i = line.first; i < line.end && i < count; ++i) {
+                if (glyphs[i].letter.code > ' ') visit(glyphs[i].letter, Vec2{left + glyphs[i].x, top - line.baseline});
+            }
+        }
+    }
 
     /// One for each letter, with its final size.
     std::vector<Glyph> glyphs;

@@ -1,0 +1,140 @@
+#include "engine/graphics/window/renderer.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+namespace ember {
+namespace {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Without smaller copies, art shown at a third of its size sparkles; SDL has no call for them. Two are made, since
+/// further ones would mix neighbours on the page. Only the nearest is sampled, which halves the cost under software
+/// OpenGL, and the bias keeps that from blurring.
+void AddMipmaps(SDL_Texture* texture) {
+    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);
+    SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+void Renderer::Destroy::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Renderer::Destroy::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Renderer::Renderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer || SDL_SetRenderDrawBlendMode(Native(), PremultipliedBlend()) != 0) ThrowSdlError("start OpenGL");
+}
+
+void Renderer::Draw(const DrawList& list) {
+    SDL_SetRenderDrawColor(Native(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(Native());
+    for (const DrawList::Batch& batch : list.Batches()) Draw(batch);
+    drawCalls = list.Batches().size();
+}
+
+void Renderer::Draw(const DrawList::Batch& batch) {
+    static_assert(sizeof(DrawList::PixelVertex) == sizeof(SDL_Vertex));
+    SDL_Texture* texture = TextureOf(batch.page);
+    if (!texture && batch.page.file) return;
+
+    const glm::ivec2 corner(batch.clip.min);
+    const glm::ivec2 size(batch.clip.Size());
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetClipRect(Native(), &clip);
+    SDL_RenderGeometry(Native(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(Native());
+}
+
+Surface Renderer::Capture(const DrawList& list) {
+    const glm::ivec2 size(list.PixelSize());
+    const Texture target = MakeTexture(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    Surface picture = MakeSurface(size.x, size.y);
+
+    SDL_SetRenderTarget(Native(), target.get());
+    Draw(list);
+    const int result = SDL_RenderReadPixels(Native(), nullptr, pixelFormat, picture->pixels, picture->pitch);
+    SDL_SetRenderTarget(Native(), nullptr);
+    if (result != 0) ThrowSdlError("read the picture back");
+    return picture;
+}
+
+Vec2 Renderer::OutputSize() const {
+    glm::ivec2 size{0, 0};
+    SDL_GetRendererOutputSize(Native(), &size.x, &size.y);
+    return size;
+}
+
+SDL_Texture* Renderer::TextureOf(Page page) {
+    if (page.painted) return Refresh(*page.painted);
+    if (!page.file) return nullptr;
+    const auto [entry, isNew] = fileTextures.try_emplace(*page.file);
+    if (isNew) entry->second = Load(*page.file);
+    return entry->second.get();
+}
+
+Renderer::Texture Renderer::MakeTexture(int width, int height, int access) const {
+    Texture texture(SDL_CreateTexture(Native(), pixelFormat, access, width, height));
+    if (!texture) ThrowSdlError("make a texture");
+    SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    return texture;
+}
+
+Renderer::Texture Renderer::Load(const std::string& file) const {
+    const Surface picture = LoadSurface(file);
+    if (!picture) return nullptr;
+    SDL_PremultiplyAlpha(picture->w, picture->h, pixelFormat, picture->pixels, picture->pitch, pixelFormat,
+                         picture->pixels, picture->pitch);
+    Texture texture = MakeTexture(picture->w, picture->h, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
+    AddMipmaps(texture.get());
+    return texture;
+}
+
+SDL_Texture* Renderer::Refresh(PaintedPage& page) {
+    std::erase_if(paintedTextures, [](const PaintedTexture& painted) { return !painted.page; });
+    auto painted = std::ranges::find(paintedTextures, Ref(page), &PaintedTexture::page);
+    if (painted == paintedTextures.end()) {
+        painted =
+            paintedTextures.insert(painted, {page, MakeTexture(page.width, page.height, SDL_TEXTUREACCESS_STATIC)});
+        page.MarkChanged(0, page.height);
+    }
+    if (page.changedFirst < page.changedEnd) {
+        const SDL_Rect rows{0, page.changedFirst, page.width, page.changedEnd - page.changedFirst};
+        const auto opacity = std::span(page.opacity).subspan(size_t(rows.y) * rows.w, size_t(rows.h) * rows.w);
+        std::vector<Uint32> pixels(opacity.size());
+        std::ranges::transform(opacity, pixels.begin(), [](uint8_t value) { return value * 0x01010101u; });
+        SDL_UpdateTexture(painted->texture.get(), &rows, pixels.data(), rows.w * static_cast<int>(sizeof(Uint32)));
+        page.changedFirst = page.changedEnd;
+    }
+    return painted->texture.get();
+}
+
+}  // namespace ember
