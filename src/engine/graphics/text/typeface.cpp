@@ -130,10 +130,10 @@ GlyphPicture Typeface::Paint(char32_t code, int size, int outline) {
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
-    top -= 2 * outline;
     const Surface surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
     if (!surface) return {};
-    return Trim(*surface, glm::ivec2{std::max(0, -left), std::max(TTF_FontAscent(font), top)} + outline);
+    // SDL_ttf adds the outline of both sides to the top and the right of its measures.
+    return Trim(*surface, {std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) - outline});
 }
 
 /// Either change empties SDL_ttf's own cache, so neither is made without need.

@@ -1,0 +1,123 @@
+#include "engine/graphics/text/text.h"
+
+#include "engine/core/content_error.h"
+#include "engine/graphics/graphics_test.h"
+#include "engine/graphics/text/glyph_atlas.h"
+#include "engine/language/language.h"
+
+namespace ember {
+namespace {
+
+class TextTest : public GraphicsTest {
+protected:
+    Text& BuildText(std::string_view attributes) {
+        return *Build(fmt::format("<canvas><text {}/></canvas>", attributes)).GetInChildren<Text>();
+    }
+};
+
+TEST(RichTextTest, ReadsNestedTagsAndLeavesOtherBracketsAlone) {
+    std::vector<Letter> letters;
+    ParseRichText("a<color=#FF0000><size=#25>剑<size=\"40\">c</size></color>d</size></size>\xff", letters);
+    ASSERT_EQ(letters.size(), 5);
+    EXPECT_EQ(letters[1].code, U'剑');
+    EXPECT_EQ(letters[2].color, Color::FromBytes(255, 0, 0));
+    EXPECT_FALSE(letters[3].color);
+    EXPECT_THAT((std::array{letters[0].size, letters[1].size, letters[2].size, letters[3].size, letters[4].size}),
+                testing::ElementsAre(0, 25, 40, 25, 0));
+    EXPECT_EQ(letters[4].code, 0xfffd);
+    EXPECT_EQ(WithoutTags("1 < 2 <b> <color=red><size=9>x</size> <size"), "1 < 2 <b> <color=red>x <size");
+}
+
+TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
+    struct Case {
+        const char* text;
+        std::vector<size_t> lineStarts;
+    };
+    // Lines are four and a half Han characters wide.
+    const Case cases[] = {
+        {"Forge a sword now", {0, 8, 14}},
+        {"a\n\nb", {0, 2, 3}},
+        {"飞剑攻击敌人", {0, 4}},
+        {"飞剑攻击。敌人", {0, 3}},
+        {"ダメージを与える", {0, 4}},
+        {"모든 적에게 피해", {0, 3, 7}},
+        {"WWWWWW", {0, 4}},
+    };
+    for (const auto& [text, lineStarts] : cases) {
+        TextLayout layout;
+        layout.SetText(text, Typeface::Get(Font::Sans));
+        layout.Arrange({.fontSize = 20, .width = 90});
+        std::vector<size_t> starts;
+        for (const TextLayout::Line& line : layout.lines) starts.push_back(line.first);
+        EXPECT_EQ(starts, lineStarts) << text;
+    }
+}
+
+TEST_F(TextTest, ShrinksToFitButNoFurtherThanItsMinimum) {
+    Text& text = BuildText(R"(size="120 40" fontSize="40" text="攻击力")");
+    EXPECT_EQ(text.DrawnFontSize(), 40);
+
+    text.SetText("攻击力提升");
+    EXPECT_FLOAT_EQ(text.DrawnFontSize(), 24);
+    EXPECT_EQ(text.PreferredSize().x, 200);
+    EXPECT_FALSE(text.Overflows());
+
+    text.SetText("攻击力大幅提升");
+    EXPECT_EQ(text.DrawnFontSize(), 20);
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, AFittedNodeFollowsItsTextAndItsWidth) {
+    Text& text = BuildText(R"(size="80 10" fontSize="40" wrap="true" fit="height" text="攻击")");
+    EXPECT_THAT(text.GetNode().Size(), IsAt(Vec2{80, 50}));
+    text.SetText("攻击力");
+    EXPECT_THAT(text.GetNode().Size(), IsAt(Vec2{80, 100}));
+    text.GetNode().SetSize({120, 100});
+    EXPECT_THAT(text.GetNode().Size(), IsAt(Vec2{120, 50}));
+}
+
+TEST_F(TextTest, ShowsItsTermInThePlayersLanguageAndRefusesAnUnknownOne) {
+    AddFile("terms/test.xml", R"(<terms><term key="Hit" en="Hit" zh-Hans="击" zh-Hant="擊" ja="撃" ko="격"/></terms>)");
+    SetLanguage(Language::Japanese);
+    EXPECT_EQ(BuildText(R"(term="Hit")").GetText(), "撃");
+    EXPECT_THROW(BuildText(R"(term="Miss")"), ContentError);
+}
+
+TEST_F(TextTest, AnOutlineLiesEvenlyAroundItsLetterAtAnyWindowSize) {
+    BuildText(R"(text="国" fontSize="60" outline="5")");
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{3840, 2160}}) {
+        App<View>().SetPixelSize(window);
+        const std::vector<Quad> quads = DrawnQuads();
+        ASSERT_EQ(quads.size(), 2);
+        EXPECT_LT(Length(quads[1].rect.Center()), 2);
+        EXPECT_LT(Length(quads[0].rect.Center() - quads[1].rect.Center()), 1);
+        EXPECT_NEAR(quads[0].rect.Size().x - quads[1].rect.Size().x, 10, 1.5);
+    }
+}
+
+TEST_F(TextTest, TypingShowsLettersInTheirFinalPlaces) {
+    Text& text = BuildText(R"(text="ab&lt;size=#50&gt;cd&lt;/size&gt;")");
+    const Rect second = DrawnQuads().at(1).rect;
+    text.SetRevealed(0.5f);
+    ASSERT_EQ(DrawnQuads().size(), 2);
+    EXPECT_EQ(DrawnQuads()[1].rect, second);
+}
+
+TEST_F(TextTest, AGrowingTextPaintsFewGlyphsAndACrowdedAtlasStartsOver) {
+    Text& text = BuildText(R"(text="8" fontSize="40")");
+    for (int i = 1; i <= 200; ++i) {
+        text.GetNode().scale = Vec2(static_cast<float>(i) / 100);
+        BuildDrawList();
+    }
+    GlyphAtlas& atlas = App<GlyphAtlas>();
+    EXPECT_LE(atlas.GlyphCount(), 7);
+
+    for (char32_t code = U'龍'; code > U'龍' - 200; --code) atlas.Find(Typeface::Get(Font::Sans), code, 224, 0);
+    EXPECT_GE(atlas.GlyphCount(), 200);
+    Frames(1);
+    EXPECT_EQ(DrawnQuads().size(), 1);
+    EXPECT_EQ(atlas.GlyphCount(), 1);
+}
+
+}  // namespace
+}  // namespace ember
