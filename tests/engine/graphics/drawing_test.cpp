@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,9 @@ TEST_F(DrawingTest, ACameraViewShowsAFarPlaceWhileItsCameraRuns) {
 }
 
 TEST_F(DrawingTest, AScreenshotHoldsBlendedPixelsTheRightWayUp) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler theDriverNeverFreesItsTables;
+#endif
     const std::string path = dataFolder.Path() + "/picture.png";
     const Surface white = MakeSurface(1, 1);
     SDL_FillRect(white.get(), nullptr, 0xffffffff);
