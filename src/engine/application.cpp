@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/random.h"
+#include "engine/core/run_mode.h"
 #include "engine/graphics/immediate/immediate_mode.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_types.h"
@@ -21,6 +22,7 @@ Application::Application(Options options) {
     Provide(std::make_unique<Folders>(std::move(options.folders)));
     Provide(std::move(options.clock));
     Provide(std::make_unique<Random>(options.seed));
+    App<RunMode>().scripted = options.scripted;
     AddEngineComponents(App<ComponentTypes>());
 }
 

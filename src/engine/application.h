@@ -16,6 +16,8 @@ public:
         Folders folders;
         std::unique_ptr<Clock> clock;
         uint64_t seed = 1;
+        /// See `RunMode`.
+        bool scripted = false;
     };
 
     explicit Application(Options options);

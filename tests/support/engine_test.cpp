@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/storage/files.h"
 
 namespace ember {
 
@@ -17,8 +17,9 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::Start(int64_t unixSeconds) {
-    const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    app.emplace(Application::Options{{dataFolder.Path(), assets}, std::make_unique<SimulatedClock>(unixSeconds)});
+    app.emplace(Application::Options{.folders = {dataFolder.Path(), DefaultAssetsFolder()},
+                                     .clock = std::make_unique<SimulatedClock>(unixSeconds),
+                                     .scripted = true});
     App<Log>().AddSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
 }
 

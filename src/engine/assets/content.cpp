@@ -16,8 +16,14 @@ std::vector<std::string> MemoryContent::Paths() const {
     return paths;
 }
 
+void Content::SetBase(std::shared_ptr<ContentSource> source) {
+    sources.front() = std::move(source);
+    ++revision;
+}
+
 void Content::Mount(std::unique_ptr<ContentSource> source) {
     sources.push_back(std::move(source));
+    ++revision;
 }
 
 std::optional<std::string> Content::Read(std::string_view path) const {

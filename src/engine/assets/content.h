@@ -29,15 +29,18 @@ public:
 /// All the content that is mounted: `App<Content>()`. A later source hides the same path in an earlier one.
 class Content {
 public:
+    /// Puts a package under everything else, in place of the one before: a file that an update drops is gone.
+    void SetBase(std::shared_ptr<ContentSource> source);
     void Mount(std::unique_ptr<ContentSource> source);
     std::optional<std::string> Read(std::string_view path) const;
     /// The paths that begin with `prefix`, sorted.
     std::vector<std::string> List(std::string_view prefix) const;
     /// Grows with each mount, so that an index of the content can tell that it is out of date.
-    size_t Revision() const { return sources.size(); }
+    size_t Revision() const { return revision; }
 
 private:
-    std::vector<std::unique_ptr<ContentSource>> sources;
+    std::vector<std::shared_ptr<ContentSource>> sources{std::make_shared<MemoryContent>()};
+    size_t revision = 0;
 };
 
 }  // namespace ember

@@ -1,17 +1,41 @@
 #include "engine/language/language.h"
 
-#include <array>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "engine/assets/content.h"
 #include "engine/assets/xml_element.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/log.h"
 
 namespace ember {
 namespace {
 
-/// The attributes of a term, in the order of `Language`.
-constexpr std::array languageCodes{"en", "zh-Hans", "zh-Hant", "ja", "ko"};
+/// "zh_TW.UTF-8" gives "zh", "TW", "UTF" and "8".
+std::vector<std::string> PartsOf(std::string_view locale) {
+    std::vector<std::string> parts(1);
+    for (const char c : locale) {
+        if (std::string_view("_-.@").find(c) == std::string_view::npos) {
+            parts.back() += c;
+        } else {
+            parts.emplace_back();
+        }
+    }
+    return parts;
+}
+
+Language LanguageOf(const std::vector<std::string>& locale) {
+    const auto has = [&](const char* part) { return std::ranges::count(locale, part) > 0; };
+    if (locale.front() == "ja") return Language::Japanese;
+    if (locale.front() == "ko") return Language::Korean;
+    if (locale.front() != "zh") return Language::English;
+    const bool isTraditional = has("Hant") || (!has("Hans") && (has("TW") || has("HK") || has("MO")));
+    return isTraditional ? Language::ChineseTraditional : Language::ChineseSimplified;
+}
 
 /// The terms of every mounted file under terms/.
 class Terms {
@@ -25,6 +49,8 @@ public:
     }
 
     Language language = Language::English;
+    std::string localeLanguageCode = "en";
+    std::set<std::string, std::less<>> reportedMissing;
 
 private:
     void Reload() {
@@ -51,13 +77,35 @@ void SetLanguage(Language language) {
     App<Terms>().language = language;
 }
 
+std::string SystemLocale() {
+    // In the order in which gettext asks. The first holds a list, by preference.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return std::string(Split(value, ':').front());
+    }
+    return "C";
+}
+
+void SetLocale(std::string_view locale) {
+    const std::vector<std::string> parts = PartsOf(locale);
+    const bool namesLanguage = parts.front().size() >= 2 && parts.front() != "POSIX";
+    App<Terms>().localeLanguageCode = namesLanguage ? parts.front() : "en";
+    SetLanguage(LanguageOf(parts));
+}
+
+std::string LocaleLanguageCode() {
+    return App<Terms>().localeLanguageCode;
+}
+
 bool HasTerm(std::string_view key) {
     return App<Terms>().Find(key) != nullptr;
 }
 
 std::string Translate(std::string_view key) {
     const Terms::Translations* translations = App<Terms>().Find(key);
-    return translations ? (*translations)[static_cast<size_t>(CurrentLanguage())] : std::string();
+    if (translations) return (*translations)[static_cast<size_t>(CurrentLanguage())];
+    if (App<Terms>().reportedMissing.emplace(key).second) Log::Error(fmt::format("there is no term \"{}\"", key));
+    return {};
 }
 
 }  // namespace ember

@@ -1,0 +1,59 @@
+#include "engine/core/digest.h"
+
+#include <fmt/core.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace ember {
+namespace {
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* WritableBytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+}  // namespace
+
+std::string Md5Hex(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+        throw std::runtime_error("this system's OpenSSL does not offer MD5");
+    }
+    std::string hex;
+    for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+    return static_cast<uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), static_cast<int>(bytes.size())));
+    return text;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    std::string digits(text);
+    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    for (int i = 0; i < 2 && digits.ends_with('='); ++i) digits.pop_back();
+    // OpenSSL would read padding in the middle as zeros, and skip some other marks at the end.
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (digits.size() % 4 == 1 || digits.find_first_not_of(alphabet) != std::string::npos) return std::nullopt;
+
+    const size_t length = digits.size() * 3 / 4;
+    digits.resize((digits.size() + 3) / 4 * 4, '=');
+    std::string bytes(digits.size(), '\0');
+    EVP_DecodeBlock(WritableBytes(bytes), Bytes(digits), static_cast<int>(digits.size()));
+    bytes.resize(length);
+    return bytes;
+}
+
+}  // namespace ember

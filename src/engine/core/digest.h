@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ember {
+
+/// 32 lower-case hexadecimal digits.
+std::string Md5Hex(std::string_view bytes);
+uint32_t Crc32(std::string_view bytes);
+
+std::string EncodeBase64(std::string_view bytes);
+/// White space is skipped and the padding may be missing. Empty when the text is not Base64.
+std::optional<std::string> DecodeBase64(std::string_view text);
+
+}  // namespace ember

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ember {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    /// Only http and https are spoken.
+    std::string url;
+    Method method = Method::Get;
+    /// Names and values, sent in this order.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    /// Real seconds for the whole exchange.
+    float timeout = 60;
+    /// A longer reply is a failure.
+    size_t maxReplySize = 16 << 20;
+};
+
+struct HttpResponse {
+    enum class Result {
+        Success,
+        /// No whole reply came: the server is down, too slow, or broke off.
+        ConnectionError,
+        /// The server answered with a status other than 2xx.
+        ProtocolError,
+    };
+
+    bool Succeeded() const { return result == Result::Success; }
+
+    Result result = Result::ConnectionError;
+    int status = 0;
+    std::string body;
+    std::string error;
+};
+
+}  // namespace ember

@@ -1,0 +1,87 @@
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : ".";
+}
+
+std::string XdgFolder(const char* variable, const char* belowHome) {
+    // The XDG rules say to ignore a relative path.
+    const char* base = std::getenv(variable);
+    return (base && *base == '/' ? std::string(base) : HomeFolder() + belowHome) + "/emberloft";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const std::string& path, std::string_view bytes) {
+    MakeParentFolders(path);
+    const std::string draft = fmt::format("{}.{}.part", path, gettid());
+    std::ofstream file(draft, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    RemoveFile(draft);
+    return false;
+}
+
+bool PathExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+void RemoveFile(const std::string& path) {
+    unlink(path.c_str());
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored)) paths.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+void MakeParentFolders(const std::string& path) {
+    std::error_code ignored;  // Whatever uses the path next reports the failure.
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+}
+
+std::string DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string DefaultCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", "/.cache");
+}
+
+std::string DefaultAssetsFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+}  // namespace ember

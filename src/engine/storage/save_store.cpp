@@ -1,0 +1,139 @@
+#include "engine/storage/save_store.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/folders.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/log.h"
+#include "engine/core/run_mode.h"
+#include "engine/storage/files.h"
+
+namespace ember {
+namespace {
+
+bool MeansDamage(int result) {
+    // The statements are fixed, so a plain error is about the file: a format or a table that is not ours.
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+/// SQLite gives its side files the permissions of the main one.
+void CreateForOwnerOnly(const std::string& path) {
+    constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    if (chmod(path.c_str(), ownerOnly) == 0) return;
+    const int file = open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, ownerOnly);
+    if (file >= 0) close(file);
+}
+
+std::string FirstColumn(sqlite3_stmt* row) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, 0)) : std::string();
+}
+
+}  // namespace
+
+void SaveStore::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SaveStore::SaveStore(std::string_view fileName, Access access)
+    : path(fmt::format("{}/{}", App<Folders>().data, fileName)), access(access) {
+    int result = Open();
+    if (MeansDamage(result) && MoveAside()) {
+        condition = Condition::Replaced;
+        result = Open();
+    }
+    if (result == SQLITE_OK) return;
+    condition = Condition::Unavailable;
+    Log::Error(fmt::format("{} cannot be opened: {}", path, lastError));
+}
+
+std::optional<std::string> SaveStore::Get(std::string_view key) {
+    std::optional<std::string> value;
+    if (database && Run("SELECT value FROM entries WHERE key = ?", {key}, &value) != SQLITE_OK) {
+        Log::Error(fmt::format("{} cannot be read: {}", path, lastError));
+    }
+    return value;
+}
+
+bool SaveStore::Set(std::string_view key, std::string_view value) {
+    return Write("INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2", {key, value});
+}
+
+bool SaveStore::Remove(std::string_view key) {
+    return Write("DELETE FROM entries WHERE key = ?", {key});
+}
+
+int SaveStore::Open() {
+    MakeParentFolders(path);
+    if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
+    int result = Connect("PRAGMA locking_mode = NORMAL");
+    // Sharing the file takes an index beside it, for which a full disk has no room. The save must still load.
+    if (result == SQLITE_IOERR || result == SQLITE_FULL) result = Connect("PRAGMA locking_mode = EXCLUSIVE");
+    if (result == SQLITE_OK) {
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    } else {
+        database.reset();
+    }
+    return result;
+}
+
+int SaveStore::Connect(const char* lockingMode) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    lastError = sqlite3_errstr(result);
+    if (result != SQLITE_OK) return result;
+    // Until the file is known to be sound, closing it must leave it and its journal as they were found.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    const char* synchronous = App<RunMode>().scripted ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL";
+    for (const char* sql : {lockingMode, synchronous, "PRAGMA journal_mode = WAL",
+                            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                            "SELECT key, value FROM entries LIMIT 0"}) {
+        if (result = Run(sql); result != SQLITE_OK) return result;
+    }
+    std::optional<std::string> verdict;
+    if (result = Run("PRAGMA integrity_check(1)", {}, &verdict); result != SQLITE_OK) return result;
+    lastError = verdict == "ok" ? "" : verdict.value_or("");
+    return verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> arguments,
+                   std::optional<std::string>* firstValue) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            const char* bytes = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
+            sqlite3_bind_text64(statement, ++index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        if (sqlite3_step(statement) == SQLITE_ROW && firstValue) *firstValue = FirstColumn(statement);
+        result = sqlite3_finalize(statement);
+    }
+    if (result != SQLITE_OK) lastError = sqlite3_errmsg(database.get());
+    return result;
+}
+
+bool SaveStore::MoveAside() const {
+    std::string aside;
+    for (int n = 1; aside.empty() || PathExists(aside); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+    RemoveFile(path + "-shm");
+    Log::Error(fmt::format("{} is damaged ({}) and was moved to {}", path, lastError, aside));
+    return true;
+}
+
+bool SaveStore::Write(const char* sql, std::initializer_list<std::string_view> arguments) {
+    const bool written = database && Run(sql, arguments) == SQLITE_OK;
+    if (!written && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
+    writesAreFailing = !written;
+    return written;
+}
+
+}  // namespace ember

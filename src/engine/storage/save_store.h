@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace ember {
+
+/// Texts by key, in one SQLite file of the data folder. `App<SaveStore>()` is save.db. Main thread only.
+///
+/// A write is whole and on the disk when it returns: a crash at any moment leaves the old text or the new one.
+class SaveStore {
+public:
+    enum class Access { Usual, OwnerOnly };
+    enum class Condition {
+        Sound,
+        /// The file was damaged. It has been moved aside, and the store starts empty.
+        Replaced,
+        /// The file could not be opened. It may be sound, so this run reads nothing from it and writes nothing to it.
+        Unavailable,
+    };
+
+    explicit SaveStore(std::string_view fileName = "save.db", Access access = Access::Usual);
+
+    std::optional<std::string> Get(std::string_view key);
+    /// False when the write failed, as on a full disk; the old text then stays.
+    bool Set(std::string_view key, std::string_view value);
+    bool Remove(std::string_view key);
+
+    Condition GetCondition() const { return condition; }
+    /// Why the last failed call failed.
+    const std::string& LastError() const { return lastError; }
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+
+    /// These give SQLite's result code.
+    int Open();
+    int Connect(const char* lockingMode);
+    int Run(const char* sql, std::initializer_list<std::string_view> arguments = {},
+            std::optional<std::string>* firstValue = nullptr);
+
+    bool MoveAside() const;
+    bool Write(const char* sql, std::initializer_list<std::string_view> arguments);
+
+    std::string path;
+    Access access;
+    std::unique_ptr<sqlite3, Close> database;
+    Condition condition = Condition::Sound;
+    std::string lastError;
+    bool writesAreFailing = false;
+};
+
+/// Credentials, in a file that only its owner can read: `App<ProtectedStore>()`.
+class ProtectedStore : public SaveStore {
+public:
+    ProtectedStore() : SaveStore("protected.db", Access::OwnerOnly) {}
+};
+
+}  // namespace ember

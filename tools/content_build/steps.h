@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content_build/build_context.h"
+
+namespace ember::content_build {
+
+/// art/**/*.svg become atlas pages, each with its index.
+void BuildAtlases(BuildContext& build);
+/// sound/*.sox become clips.
+void BuildSounds(BuildContext& build);
+/// Every term is defined once, in every language, with the same placeholders in each.
+void CheckTerms(BuildContext& build);
+/// Writes the products as bundles with their manifest, and removes those of earlier builds.
+void WritePackage(BuildContext& build, const std::string& packageName, const std::string& assetsFolder);
+
+/// The whole build. Gives the mistakes, each as "file:line: what"; when there are any, `assetsFolder` stays as it was.
+std::vector<std::string> BuildContent(const std::string& contentFolder, const std::string& assetsFolder,
+                                      const std::string& cacheFolder);
+
+}  // namespace ember::content_build

@@ -1,0 +1,55 @@
+// Loads the built content as the game would, and reports every mistake in it.
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <set>
+
+#include "app/components.h"
+#include "engine/application.h"
+#include "engine/assets/built_in_content.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/graphics/animation/rig.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/content_check.h"
+#include "engine/storage/files.h"
+
+namespace ember {
+namespace {
+
+/// Gives its mistakes as "file:line: what", or throws the first.
+using Check = std::vector<std::string> (*)();
+
+constexpr Check checks[] = {
+    CheckRigs,
+    CheckScenes,
+};
+
+std::set<std::string> FindMistakes() {
+    const TemporaryFolder data;
+    const Application application({{data.Path(), DefaultAssetsFolder()}, std::make_unique<SimulatedClock>(0)});
+    AddGameComponents(App<ComponentTypes>());
+    MountBuiltInContent();
+
+    std::set<std::string> mistakes;
+    for (const Check check : checks) {
+        try {
+            for (std::string& mistake : check()) mistakes.insert(std::move(mistake));
+        } catch (const std::exception& error) {
+            mistakes.insert(error.what());
+        }
+    }
+    return mistakes;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main() try {
+    const std::set<std::string> mistakes = ember::FindMistakes();
+    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+    return mistakes.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "content_check: {}\n", error.what());
+    return 1;
+}
