@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/input/pointer_target.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace ember {
+
+/// False under a group that is not interactable.
+bool GroupsAllowUse(const Node& node);
+
+/// Something to tap. It gives under the press, in the drawing alone, so the node's own scale stays free for the game.
+class Control : public Component, public PointerTarget {
+public:
+    /// Replaces the picture of the node's image while the control is not interactable.
+    Sprite disabledSprite;
+    float disabledAlpha = 1;
+    float pressedScale = 0.93f;
+
+    void SetInteractable(bool value);
+    bool IsInteractable() const { return interactable; }
+    /// Running and interactable, and so are the groups above it.
+    bool IsUsable() const;
+
+    void AdjustDrawing(DrawScope& scope) const override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    FIELDS(Component, interactable, disabledSprite, disabledAlpha, pressedScale)
+
+protected:
+    void OnBound() override;
+    void OnDisable() override;
+
+private:
+    void EaseDepth(float to, float seconds, Ease ease);
+
+    bool interactable = true;
+    /// 1 is fully pressed.
+    float depth = 0;
+    Tween easing;
+};
+
+}  // namespace ember
