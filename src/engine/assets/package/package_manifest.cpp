@@ -28,7 +28,10 @@ BundleInfo ReadBundle(const XmlElement& element) {
     if (!crc) element.FailValue("crc", element.Require("crc"));
     bundle.size = *size;
     bundle.crc = *crc;
-    for (const XmlElement& asset : element.children) bundle.assets.push_back(asset.Require("path"));
+    for (const XmlElement& asset : element.children) {
+        const std::string& path = bundle.assets.emplace_back(asset.Require("path"));
+        if (!std::ranges::all_of(Split(path, '/'), PackageManifest::IsPlainName)) asset.FailValue("path", path);
+    }
     return bundle;
 }
 
@@ -81,7 +84,7 @@ std::optional<PackageManifest> PackageManifest::LoadCurrent(const std::string& f
 }
 
 std::string PackageManifest::ToXml() const {
-    // The content build lets only plain names through, so nothing needs escaping.
+    // Every name is plain, so nothing needs escaping.
     std::string xml = fmt::format("<manifest package=\"{}\" version=\"{}\">\n", package, version);
     for (const BundleInfo& bundle : bundles) {
         xml += fmt::format("  <bundle file=\"{}\" size=\"{}\" crc=\"{}\">\n", bundle.file, bundle.size, bundle.crc);

@@ -1,0 +1,102 @@
+#include "engine/net/http_client.h"
+
+#include <atomic>
+
+#include "engine/core/run_mode.h"
+#include "support/engine_test.h"
+#include "support/local_server.h"
+
+namespace ember {
+namespace {
+
+using Result = HttpResponse::Result;
+
+class HttpClientTest : public EngineTest {
+protected:
+    ~HttpClientTest() override { Release(); }
+
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/held") released.wait(false);
+        if (request.path == "/missing") response.status = 404;
+        if (request.path == "/cut") return LocalServer::CutShort(response, std::string(1000, 'x'));
+        if (request.path == "/moved") return response.set_redirect("/new");
+        response.body = request.method + " " + request.path + " " + request.get_header_value("Sign") + request.body;
+    }
+    void Release() {
+        released = true;
+        released.notify_all();
+    }
+    HttpResponse Exchange(HttpRequest request) {
+        std::optional<HttpResponse> response;
+        App<HttpClient>().Send(owner, std::move(request), [&](const HttpResponse& got) { response = got; });
+        Frames(1);
+        return response.value();
+    }
+    template <class Condition>
+    void PlayUntil(Condition isMet) {
+        for (int i = 0; i < 20'000 && !isMet(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(isMet());
+    }
+
+    Object owner;
+    std::atomic<bool> released = false;
+    LocalServer server{[this](const auto& request, auto& response) { Serve(request, response); }};
+};
+
+TEST_F(HttpClientTest, CarriesMethodHeadersAndBody) {
+    EXPECT_EQ(Exchange({server.Url() + "/a"}).body, "GET /a ");
+    EXPECT_EQ(Exchange({server.Url() + "/moved"}).body, "GET /new ");
+    EXPECT_EQ(Exchange({server.Url() + "/b", HttpRequest::Method::Post, {{"Sign", "c0de"}}}).body, "POST /b c0de");
+    const std::string binary("a\0b", 3);
+    EXPECT_EQ(Exchange({server.Url() + "/c", HttpRequest::Method::Post, {}, binary}).body, "POST /c " + binary);
+}
+
+TEST_F(HttpClientTest, TellsEachKindOfFailure) {
+    const std::pair<HttpRequest, Result> cases[] = {
+        {{server.Url() + "/missing"}, Result::ProtocolError},
+        {{.url = server.Url() + "/moved", .headers = {{"Sign", "secret"}}}, Result::ProtocolError},
+        {{server.Url() + "/cut"}, Result::ConnectionError},
+        {{.url = server.Url() + "/held", .timeout = 0.05f}, Result::ConnectionError},
+        {{.url = server.Url() + "/long", .maxReplySize = 4}, Result::ConnectionError},
+        {{.url = server.Url() + "/split", .headers = {{"Sign", "a\r\nHost: b"}}}, Result::ConnectionError},
+        {{"http://127.0.0.1:1/down"}, Result::ConnectionError},
+        {{"file:///etc/passwd"}, Result::ConnectionError},
+    };
+    for (const auto& [request, result] : cases) {
+        const HttpResponse response = Exchange(request);
+        EXPECT_EQ(response.result, result) << request.url;
+        EXPECT_NE(response.error, "") << request.url;
+    }
+}
+
+TEST_F(HttpClientTest, FramesGoOnWhileTheServerIsSilent) {
+    App<RunMode>().scripted = false;
+    std::optional<std::thread::id> answeredOn;
+    App<HttpClient>().Send(owner, {server.Url() + "/held"}, [&](auto&) { answeredOn = std::this_thread::get_id(); });
+    Frames(30);
+    EXPECT_FALSE(answeredOn);
+    EXPECT_EQ(App<HttpClient>().PendingCount(), 1U);
+
+    Release();
+    PlayUntil([&] { return answeredOn.has_value(); });
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(HttpClientTest, ARequestEndsWithItsOwnerOrWithTheRun) {
+    App<RunMode>().scripted = false;
+    const auto unexpected = [](const HttpResponse&) { ADD_FAILURE(); };
+    Node& node = Build("<node/>");
+    App<HttpClient>().Send(node, {server.Url() + "/held"}, unexpected);
+    node.Destroy();
+    PlayUntil([] { return App<HttpClient>().PendingCount() == 0; });
+
+    App<HttpClient>().Send(owner, {server.Url() + "/held"}, unexpected);
+    Restart();
+    Frames(2);
+}
+
+}  // namespace
+}  // namespace ember

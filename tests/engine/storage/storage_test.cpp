@@ -1,0 +1,138 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/core/run_mode.h"
+#include "engine/storage/capped_file.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folder_lock.h"
+#include "engine/storage/log_file.h"
+#include "engine/storage/preferences.h"
+#include "support/engine_test.h"
+#include "support/full_disk.h"
+
+namespace ember {
+namespace {
+
+using Condition = SaveStore::Condition;
+
+class StorageTest : public EngineTest {
+protected:
+    std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
+};
+
+TEST_F(StorageTest, ValuesOutliveTheRunAndEachStoreIsItsOwn) {
+    const std::string awkward("'); DROP TABLE entries; --\0\xff剑", 31);
+    EXPECT_TRUE(App<SaveStore>().Set(awkward, awkward));
+    EXPECT_TRUE(App<SaveStore>().Set("empty", {}));
+    App<SaveStore>().Set("gone", "1");
+    App<SaveStore>().Remove("gone");
+    App<Preferences>().SetInt("int", INT_MIN);
+    App<Preferences>().SetFloat("float", 16777215.0f / 3.3f);
+    App<Preferences>().SetString("text", "words");
+    Restart();
+
+    EXPECT_EQ(App<SaveStore>().Get(awkward), awkward);
+    EXPECT_EQ(App<SaveStore>().Get("empty"), "");
+    EXPECT_EQ(App<SaveStore>().Get("gone"), std::nullopt);
+    EXPECT_EQ(App<SaveStore>().Get("text"), std::nullopt);
+    EXPECT_EQ(App<Preferences>().GetInt("int"), INT_MIN);
+    EXPECT_EQ(App<Preferences>().GetFloat("float"), 16777215.0f / 3.3f);
+    EXPECT_EQ(App<Preferences>().GetInt("text", 7), 7);
+    EXPECT_EQ(App<Preferences>().GetString("absent", "fallback"), "fallback");
+}
+
+TEST_F(StorageTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    SaveStore().Set("GameData", std::string(50'000, 'x'));
+    const std::string sound = *ReadFile(PathOf("save.db"));
+    const std::string damaged[] = {std::string(5000, '?'), sound.substr(0, 20'000),
+                                   std::string(sound).replace(4096, 8192, 8192, '\xff')};
+    int count = 0;
+    for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(WriteFile(PathOf("save.db"), bytes));
+        SaveStore store;
+        EXPECT_EQ(store.GetCondition(), Condition::Replaced);
+        EXPECT_EQ(store.Get("GameData"), std::nullopt);
+        EXPECT_TRUE(store.Set("GameData", "new"));
+        EXPECT_EQ(Logged("is damaged"), ++count);
+    }
+    for (int n = 1; n <= count; ++n) EXPECT_TRUE(ReadFile(PathOf("save.db.damaged-" + ToText(n))) == damaged[n - 1]);
+}
+
+TEST_F(StorageTest, AFullDiskKeepsTheOldTextReadableAndALaterWriteWorks) {
+    SaveStore().Set("GameData", "old");
+    std::optional<FullDisk> fullDisk(std::in_place);
+    SaveStore store;
+    const bool written = store.Set("GameData", "new") || store.Set("GameData", "newer");
+    const auto meanwhile = store.Get("GameData");
+    fullDisk.reset();
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(meanwhile, "old");
+    EXPECT_EQ(Logged("cannot be written"), 1);
+    EXPECT_TRUE(store.Set("GameData", "new"));
+    EXPECT_EQ(store.Get("GameData"), "new");
+}
+
+TEST_F(StorageTest, AFileThatCannotBeOpenedIsLeftAlone) {
+    MakeParentFolders(PathOf("save.db/"));
+    SaveStore store;
+    EXPECT_EQ(store.GetCondition(), Condition::Unavailable);
+    EXPECT_FALSE(store.Set("GameData", "new"));
+    EXPECT_FALSE(PathExists(PathOf("save.db.damaged-1")));
+}
+
+TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeText) {
+    constexpr size_t size = 100'000;
+    App<RunMode>().scripted = false;
+    SaveStore().Set("GameData", std::string(size, 'a'));
+    for (int round = 1; round <= 15; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStore store;
+            for (int i = 0;; ++i) store.Set("GameData", std::string(size, static_cast<char>('a' + i % 26)));
+        }
+        usleep(round * 1700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string text = SaveStore().Get("GameData").value_or("?");
+        ASSERT_TRUE(text == std::string(size, text.front())) << "round " << round;
+    }
+}
+
+TEST_F(StorageTest, OnlyItsOwnerCanReadAnyFileOfTheProtectedStore) {
+    App<ProtectedStore>().Set("Token", "secret");
+    const std::vector<std::string> files = ListFiles(dataFolder.Path());
+    EXPECT_GT(files.size(), 1U);
+    for (const std::string& file : files) {
+        struct stat status {};
+        stat(PathOf(file).c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0600U) << file;
+    }
+}
+
+TEST_F(StorageTest, AFolderHasOneHolderAtATime) {
+    std::optional<FolderLock> first(PathOf("new/folder"));
+    EXPECT_THROW(FolderLock(PathOf("new/folder")), std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(FolderLock(PathOf("new/folder")));
+}
+
+TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {
+    CappedFile file(PathOf("records/lines.txt"), 100);
+    for (int i = 0; i < 1000; ++i) file.AppendLine("line " + ToText(i));
+    EXPECT_EQ(ListFiles(PathOf("records")), (std::vector<std::string>{"lines.1.txt", "lines.txt"}));
+    EXPECT_LE(ReadFile(PathOf("records/lines.1.txt"))->size(), 100U);
+    EXPECT_TRUE(ReadFile(PathOf("records/lines.txt"))->ends_with("line 999\n"));
+
+    StartLogFile();
+    Log::Warning("<color=#FF0000>{} 100%v</color>");
+    EXPECT_TRUE(ReadFile(PathOf("logs/emberloft.log"))->ends_with("Warning <color=#FF0000>{} 100%v</color>\n"));
+}
+
+}  // namespace
+}  // namespace ember
