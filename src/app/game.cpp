@@ -1,12 +1,22 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "engine/assets/built_in_content.h"
+#include "engine/language/language.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/log_file.h"
 
 namespace ember {
 
-Game::Game(Options options) : application({{options.dataFolder}, std::move(options.clock), options.seed}) {
+Game::Game(Options options)
+    : dataLock(options.dataFolder),
+      application(
+          {{options.dataFolder, DefaultAssetsFolder()}, std::move(options.clock), options.seed, options.scripted}) {
+    StartLogFile();
+    SetLocale(options.language.empty() ? SystemLocale() : options.language);
+    MountBuiltInContent();
     AddGameComponents(App<ComponentTypes>());
     App<Scene>().Load(options.firstScene.empty() ? "Boot" : options.firstScene);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/storage/folder_lock.h"
 
 namespace ember {
 
@@ -24,13 +25,14 @@ public:
         bool scripted = false;
     };
 
-    /// Sets everything up. The first scene is created by the first frame.
+    /// Sets everything up. The first scene is created by the first frame. Throws when another copy has the data folder.
     explicit Game(Options options);
 
     Application& GetApplication() { return application; }
     void Frame() { application.Frame(); }
 
 private:
+    FolderLock dataLock;
     Application application;
 };
 
