@@ -1,25 +1,27 @@
 #include "services_ads/json_values.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "platform/json.h"
 
 namespace ember {
 namespace {
 
-using Json = nlohmann::json;
-
+/// Null for a text that is not JSON.
 Json ParseLeniently(std::string_view text) {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    try {
+        return Json::Parse(text);
+    } catch (const JsonError&) {
+        return {};
+    }
 }
 
 JsonFields FieldsOf(const Json& object) {
     JsonFields fields;
-    if (!object.is_object()) return fields;
-    for (const auto& [name, value] : object.items()) {
-        if (value.is_string()) fields.values[name] = value.get<std::string>();
-        if (value.is_number() || value.is_boolean()) fields.values[name] = value.dump();
+    if (!object.IsObject()) return fields;
+    for (const auto& [name, value] : object.Members()) {
+        if (value.IsText()) fields.values[name] = value.Text();
+        if (value.IsNumber() || value.IsBool()) fields.values[name] = value.Dump();
     }
     return fields;
 }
@@ -43,22 +45,23 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 std::optional<JsonFields> ParseJsonFields(std::string_view json) {
     const Json object = ParseLeniently(json);
-    if (!object.is_object()) return std::nullopt;
+    if (!object.IsObject()) return std::nullopt;
     return FieldsOf(object);
 }
 
 std::optional<std::vector<JsonFields>> ParseJsonList(std::string_view json) {
+    if (json.empty()) return std::nullopt;
     const Json array = ParseLeniently(json);
-    if (!array.is_array()) return std::nullopt;
+    if (!array.IsArray()) return std::nullopt;
     std::vector<JsonFields> list;
-    for (const Json& element : array) list.push_back(FieldsOf(element));
+    for (const Json& element : array.Items()) list.push_back(FieldsOf(element));
     return list;
 }
 
 TopOnCallback TopOnCallback::Parse(std::string_view json) {
     const Json status = ParseLeniently(json);
     const JsonFields fields = FieldsOf(status);
-    const JsonFields info = status.contains("adInfo") ? FieldsOf(status["adInfo"]) : JsonFields{};
+    const JsonFields info = status.IsObject() ? FieldsOf(status["adInfo"]) : JsonFields{};
     return {fields.Text("isLoading") == "true",
             fields.Text("isReady") == "true",
             {ParseNumber<double>(info.Text("publisher_revenue")).value_or(0)}};

@@ -159,8 +159,9 @@ VxRevenueAdsType FullScreenSources::Choose() const {
     VxH5Ad& h5Ad = VxH5Ad::Instance();
     const double main = Units().IsReady(MainUnit()) && state.mainInfo ? state.mainInfo->revenue : uncounted;
     const double spare = IsSpareReady() && state.spareInfo ? state.spareInfo->revenue : uncounted;
-    const double topon =
-        IsPlacementReady() ? TopOnCallback::Parse(Placements().Status(Placement())).adInfo.publisher_revenue : uncounted;
+    const double topon = IsPlacementReady()
+                             ? TopOnCallback::Parse(Placements().Status(Placement())).adInfo.publisher_revenue
+                             : uncounted;
     const double h5 = h5Ad.H5AdsReady() ? h5Ad.GetCurrentAdRevenue() : uncounted;
 
     const VxRevenueAdsType source = VxTools::GetMaxRevenue(topon, spare, main, h5);

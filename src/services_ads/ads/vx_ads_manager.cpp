@@ -67,9 +67,11 @@ bool VxAdsManager::IsReviewModel() {
 }
 
 bool VxAdsManager::UseTopon() {
-    const std::string bidding = Analytics().GetRemoteConfigStr(Names::VX_BIDDING_SWITCH, Names::VX_BIDDING_SWITCH_DEFAULT);
+    const std::string bidding =
+        Analytics().GetRemoteConfigStr(Names::VX_BIDDING_SWITCH, Names::VX_BIDDING_SWITCH_DEFAULT);
     const bool use = bidding == "1" && !Config().TopOnAppID.empty() && !Config().TopOnAppKey.empty();
-    Debug("topon switch:{} id length:{} key length:{}", bidding, Config().TopOnAppID.size(), Config().TopOnAppKey.size());
+    Debug("topon switch:{} id length:{} key length:{}", bidding, Config().TopOnAppID.size(),
+          Config().TopOnAppKey.size());
     Debug("topon {}", use);
     return use;
 }

@@ -27,7 +27,8 @@ bool IsAllowed() {
 
 void VxBannerAd::SetBannerCallback() {
     Banners().loaded.Add(this, [this](const AdLoadInfo&) { m_bannerRetryAttempt = 0; });
-    Banners().loadFailed.Add(this, [this](const AdErrorInfo&) { After(BackOff(m_bannerRetryAttempt), [this] { LoadBanner(); }); });
+    Banners().loadFailed.Add(
+        this, [this](const AdErrorInfo&) { After(BackOff(m_bannerRetryAttempt), [this] { LoadBanner(); }); });
     Banners().revenuePaid.Add(this, [](const AdLoadInfo& info) { Analytics().TrackRevenueEvent(info); });
 }
 

@@ -20,15 +20,18 @@ AdSummary Summary(double revenue) {
 }  // namespace
 
 void VxH5Ad::SetH5AdEventCallback() {
-    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_H5AD_EVENT, [](const std::string& data) { Instance().OnH5AdEvent(data); });
+    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_H5AD_EVENT,
+                                     [](const std::string& data) { Instance().OnH5AdEvent(data); });
 }
 
 void VxH5Ad::SetInterH5AdCallback() {
-    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_INTER_AD_EVENT, [](const std::string& data) { Instance().OnInterH5AdCallback(data); });
+    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_INTER_AD_EVENT,
+                                     [](const std::string& data) { Instance().OnInterH5AdCallback(data); });
 }
 
 void VxH5Ad::SetRewardH5AdCallback() {
-    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_REWARD_AD_EVENT, [](const std::string& data) { Instance().OnRewardH5AdCallback(data); });
+    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_REWARD_AD_EVENT,
+                                     [](const std::string& data) { Instance().OnRewardH5AdCallback(data); });
 }
 
 bool VxH5Ad::H5AdsReady() {
@@ -52,12 +55,12 @@ void VxH5Ad::ShowH5Ads(const std::string& position, ADType type) {
 }
 
 void VxH5Ad::OnH5AdEvent(const std::string& data) {
-    const std::string name = RspH5AdEvent::FromJson(data).eventValue;
+    const std::string name = RspH5AdEvent::Parse(data).eventValue;
     if (!name.empty()) Analytics().TrackEvent(name);
 }
 
 void VxH5Ad::OnRewardH5AdCallback(const std::string& data) {
-    const NativeCallback reply = NativeCallback::FromJson(data);
+    const NativeCallback reply = NativeCallback::Parse(data);
     switch (static_cast<AdCallback>(reply.code)) {
         case AdCallback::ON_SHOW: OnRewardStartPlay(reply.revenue); break;
         case AdCallback::ON_REWARD: isReward = true; break;
@@ -68,7 +71,7 @@ void VxH5Ad::OnRewardH5AdCallback(const std::string& data) {
 }
 
 void VxH5Ad::OnInterH5AdCallback(const std::string& data) {
-    const NativeCallback reply = NativeCallback::FromJson(data);
+    const NativeCallback reply = NativeCallback::Parse(data);
     switch (static_cast<AdCallback>(reply.code)) {
         case AdCallback::ON_SHOW: OnInterStartPlay(reply.revenue); break;
         case AdCallback::ON_CLOSE: OnInterAdClose(); break;

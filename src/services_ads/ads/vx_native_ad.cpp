@@ -20,7 +20,8 @@ bool IsAllowed() {
 }  // namespace
 
 void VxNativeAd::SetNativeCallback() {
-    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_NATIVE_EVENT, [](const std::string& data) { Instance().OnNativeCallback(data); });
+    VxNativeCallback::RegisterAction(VxInteractiveProtocol::RESP_NATIVE_EVENT,
+                                     [](const std::string& data) { Instance().OnNativeCallback(data); });
 }
 
 void VxNativeAd::LoadNative() {
@@ -45,13 +46,14 @@ void VxNativeAd::RemoveNative() {
 }
 
 void VxNativeAd::OnNativeCallback(const std::string& data) {
-    const NativeCallback reply = NativeCallback::FromJson(data);
+    const NativeCallback reply = NativeCallback::Parse(data);
     const EventParams loadTime{{Names::VX_Time, ToText(RealTime() - m_naStartLoadTime)}};
     switch (static_cast<AdCallback>(reply.code)) {
         case AdCallback::ON_LOAD:
             m_nativeRetryAttempt = 0;
-            Analytics().TrackEvent(Names::VX_NA_Loaded,
-                                   AdSummary{reply.networkFirm, reply.networkPlacementId, reply.revenue}.After(loadTime));
+            Analytics().TrackEvent(
+                Names::VX_NA_Loaded,
+                AdSummary{reply.networkFirm, reply.networkPlacementId, reply.revenue}.After(loadTime));
             break;
         case AdCallback::ON_LOAD_FAIL:
             Analytics().TrackEvent(Names::VX_NA_Fail_Loaded, loadTime);

@@ -119,7 +119,8 @@ void VxRewardAd::DoFailCallback() {
 }
 
 void VxRewardAd::StartWaiting() {
-    const int seconds = std::max(0, Analytics().GetRemoteConfigInt(Names::VX_ADLoading_Time, Names::VX_ADLoading_Time_Default));
+    const int seconds =
+        std::max(0, Analytics().GetRemoteConfigInt(Names::VX_ADLoading_Time, Names::VX_ADLoading_Time_Default));
     m_loadingTime = SaturatingAdd(seconds, 1);
     if (seconds != 0) VxSDKManager::Instance().ShowRewardLoadingView(seconds);
     waitingLoop = Every(1, 1, [this] { CheckRvIvStatus(); });

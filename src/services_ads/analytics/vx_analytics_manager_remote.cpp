@@ -69,8 +69,8 @@ std::string VxAnalyticsManager::RemoteText(Text key) const {
 std::string VxAnalyticsManager::ReadRemote(Text key, Text defaultText, bool sendsEvent) {
     std::string value = RemoteText(key);
     if (!value.empty() && sendsEvent) TrackEvent(fmt::format("{}_{}", key, value), TrackEventPlatform::Firebase);
-    VxDebugMenu::Instance().OnlineDic[std::string(key)] =
-        fmt::format("{} ; {}", value.empty() ? defaultText : value, !value.empty());
+    VxDebugMenu::Instance().OnlineDic.Set(key,
+                                          fmt::format("{} ; {}", value.empty() ? defaultText : value, !value.empty()));
     return value;
 }
 

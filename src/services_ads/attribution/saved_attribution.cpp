@@ -23,7 +23,8 @@ constexpr Part parts[] = {{&AttributionInfo::network, VxInnerStaticSting::VX_ADJ
 
 AttributionInfo LoadAttribution() {
     AttributionInfo attribution;
-    for (const Part& part : parts) attribution.*part.text = VxEasySaveManager::Instance().LoadSimpleData(part.saveKey, "");
+    for (const Part& part : parts)
+        attribution.*part.text = VxEasySaveManager::Instance().LoadSimpleData(part.saveKey, "");
     return attribution;
 }
 

@@ -57,7 +57,8 @@ void SetProperties(const AttributionInfo& attribution) {
 }
 
 void RestartPlayTimeMeasure() {
-    if (VxTools::HasKey(openTimeKey)) VxTools::SavePlayerPrefsInt(openTimeKey, static_cast<int>(App<Clock>().UnixSeconds()));
+    if (VxTools::HasKey(openTimeKey))
+        VxTools::SavePlayerPrefsInt(openTimeKey, static_cast<int>(App<Clock>().UnixSeconds()));
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void VxAdjustManager::InitAdjust() {
 }
 
 bool VxAdjustManager::IsStartModeMet() const {
-    if (AdjInitType == "2") return levelStartNum() >= Analytics().GetRemoteConfigInt(ANALYTICS_INIT_LEVEL_START_NUM_KEY, 1);
+    if (AdjInitType == "2")
+        return levelStartNum() >= Analytics().GetRemoteConfigInt(ANALYTICS_INIT_LEVEL_START_NUM_KEY, 1);
     if (AdjInitType == "3") return ivShowedCounts() > 0 || rvShowedCounts() > 0;
     if (AdjInitType == "8") return levelEndNum() > 0;
     if (AdjInitType == "9") return !VxTools::GetPlayerPrefsString("UserID", "").empty();
@@ -104,7 +106,9 @@ void VxAdjustManager::Launch() {
     using Settings = platform::AttributionConfig;
     Settings settings{Config().AdjustToken, Settings::Environment::Production, Settings::Verbosity::Verbose};
     if (const AttributionInfo known = LoadAttribution(); known.network.empty()) {
-        settings.attributionChanged = [](const AttributionInfo& found) { Instance().attributionChangedDelegate(found); };
+        settings.attributionChanged = [](const AttributionInfo& found) {
+            Instance().attributionChangedDelegate(found);
+        };
     } else {
         TellHost(known.network);
         SetProperties(known);
