@@ -6,11 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/core/run_mode.h"
 #include "engine/graphics/immediate/immediate_mode.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_state.h"
+#include "engine/widgets/layout.h"
 
 namespace ember {
 
@@ -35,6 +37,7 @@ void Application::Frame() {
     Time& time = App<Time>();
     ++time.frame;
     App<Clock>().OnFrame();
+    App<Input>().Dispatch();
     while ((time.step + 1) * Time::framesPerSecond <= time.frame * Time::stepsPerSecond) Step();
 
     App<MainThreadQueue>().Drain();
@@ -44,6 +47,7 @@ void Application::Frame() {
     App<RoutineRunner>().Run(Wait::Phase::EndOfFrame);
     if (ImmediateMode* immediate = FindApp<ImmediateMode>()) immediate->RunPass();
     App<Scene>().FinishFrame();
+    App<LayoutQueue>().Flush();
 }
 
 void Application::Step() {

@@ -4,6 +4,7 @@
 #include "engine/graphics/components.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component_types.h"
+#include "engine/widgets/components.h"
 
 namespace ember {
 
@@ -11,6 +12,7 @@ void AddEngineComponents(ComponentTypes& types) {
     types.AddTag<AudioSource>("audio");
     types.AddTag<Collider>("collider");
     AddGraphicsComponents(types);
+    AddWidgetComponents(types);
 }
 
 }  // namespace ember

@@ -26,6 +26,8 @@ struct DrawScope {
     std::optional<Rect> clip;
     /// For this node's own children only.
     bool sortsByHeight = false;
+    /// For its own children only: those well outside the clip are skipped with their branches.
+    bool cullsChildren = false;
 };
 
 /// A component that is drawn.

@@ -54,6 +54,8 @@ private:
     Vec2 grip{0, 0};
     Vec2 lastOffset{0, 0};
     Vec2 velocity{0, 0};
+    /// How far the wheel has still to carry the view.
+    Vec2 glide{0, 0};
 };
 
 }  // namespace ember

@@ -15,6 +15,13 @@ struct MainDrawing {
     DrawList list;
 };
 
+/// By more than its own size, which leaves room for whatever overhangs it.
+bool IsFarOutsideClip(const DrawScope& scope) {
+    if (!scope.clip || scope.state.rect.IsEmpty()) return false;
+    const Rect own = scope.state.world.Bounds(scope.state.rect);
+    return !scope.clip->Overlaps({own.min - own.Size(), own.max + own.Size()});
+}
+
 }  // namespace
 
 void DrawPass::Draw(const Node& root, DrawList& list, SortingLayer last, float alpha) {
@@ -37,7 +44,8 @@ void DrawPass::Visit(const Node& node, DrawScope scope) {
     scope.state.world = scope.state.world * node.LocalTransform();
     scope.state.rect = node.LocalRect();
     scope.sorting = node.sorting.value_or(scope.sorting);
-    scope.sortsByHeight = false;
+    if (scope.cullsChildren && IsFarOutsideClip(scope)) return;
+    scope.sortsByHeight = scope.cullsChildren = false;
     for (const auto& component : node.Components()) {
         if (component->IsEnabled()) component->AdjustDrawing(scope);
     }
