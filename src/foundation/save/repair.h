@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ember {
+
+class UserData;
+
+/// Gives the state every record that the rules expect to find, in the order in which they expect it.
+void CompleteRecords(UserData& user);
+/// Brings whatever would index outside a table or a list back inside it, and links the records to their pictures.
+void RepairValues(UserData& user);
+
+}  // namespace ember

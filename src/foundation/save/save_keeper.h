@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/save/state_json.h"
+
+namespace ember {
+
+/// Keeps the player's state safe: in the save store, with a copy known to be good in a file beside it.
+class SaveKeeper {
+public:
+    static constexpr std::string_view key = "GameData";
+    static constexpr std::string_view goodCopyName = "GameData.good.json";
+
+    /// The stored state, or else the good copy; no state at all for a new player.
+    LoadedState Load();
+    /// False when the write failed, which leaves the previous state.
+    bool Save(UserData& user);
+
+private:
+    LoadedState LoadGoodCopy();
+    /// False while an unreadable save has nowhere to go, and so must stay where it is.
+    bool SetUnreadableAside();
+    void RefreshGoodCopy(std::string_view text);
+    void Tell(std::string_view term);
+    void ShowNextNotice();
+
+    std::optional<std::string> unreadable;
+    double goodCopyTime = 0;
+    bool hasToldOfFailure = false;
+    std::deque<std::string_view> notices;
+    double nextNoticeTime = 0;
+};
+
+}  // namespace ember
