@@ -78,21 +78,20 @@ struct Painter {
     std::array<Band, 3> Bands(const Rect& area, int axis, float low, float high) const {
         const float scale = BorderScale();
         const float borders = (low + high) * scale;
-        const float kept = borders > 0 ? std::min(1.0f, area.Size()[axis] / borders) : 0;
+        const float kept = borders > 0 ? std::min(1.0f, area.Size()[axis] / borders) : 1;
         const float from = area.min[axis] + low * kept * scale;
-        const float to = area.max[axis] - high * kept * scale;
+        const float to = kept < 1 ? from : area.max[axis] - high * kept * scale;
         const float lowShare = low * kept / sprite->size[axis];
         const float highShare = 1 - high * kept / sprite->size[axis];
-        return {{{area.min[axis], from, 0, lowShare},
-                 {from, kept > 0 && kept < 1 ? from : to, lowShare, highShare},
-                 {to, area.max[axis], highShare, 1}}};
+        // A short middle is cropped, since squeezing it would draw it from a blurred mipmap.
+        const float middleEnd = std::min(highShare, lowShare + (to - from) / (scale * sprite->size[axis]));
+        return {{{area.min[axis], from, 0, lowShare}, {from, to, lowShare, middleEnd}, {to, area.max[axis], highShare, 1}}};
     }
 
-    /// Borders keep their shape: they shrink alike in a low rectangle, and follow its height if only the sides have
-    /// any.
+    /// Borders keep their shape: they shrink with a low rectangle, and also grow if only the sides have any.
     float BorderScale() const {
-        const float ends = sprite->slice.top + sprite->slice.bottom;
-        return ends > 0 ? std::min(state.pixel, rect.Size().y / ends) : rect.Size().y / sprite->size.y;
+        const float byHeight = rect.Size().y / sprite->size.y;
+        return sprite->slice.top + sprite->slice.bottom > 0 ? std::min(state.pixel, byHeight) : byHeight;
     }
 
     DrawList& list;
