@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game.h"
+#include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/graphics/immediate/immediate_mode.h"
 #include "engine/graphics/view/view.h"
@@ -90,6 +91,9 @@ void Driver::Launch(int64_t unixSeconds) {
                                                 .scripted = true});
     App<Log>().AddSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     App<View>().SetPixelSize(options.size);
+    auto overlay = std::make_unique<MemoryContent>();
+    overlay->files = options.content;
+    App<Content>().Mount(std::move(overlay));
     if (const auto state = std::exchange(options.state, std::nullopt)) {
         if (!App<SaveStore>().Set("GameData", *state)) throw DriverError(App<SaveStore>().LastError());
     }

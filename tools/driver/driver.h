@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 #include "driver/driver_error.h"
 #include "driver/target.h"
 #include "engine/core/temporary_folder.h"
-#include "platform/analytics/event_params.h"
+#include "platform/json.h"
 
 namespace ember {
 
@@ -35,10 +36,12 @@ public:
         /// Empty: the start-up scene.
         std::string scene;
         bool drawsEveryFrame = false;
+        /// Content files to lay over the built ones, by their paths.
+        std::map<std::string, std::string, std::less<>> content;
     };
     struct Event {
         std::string name;
-        EventParams params;
+        Json params;
     };
     struct Stats {
         size_t nodes = 0;

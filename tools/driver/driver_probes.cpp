@@ -10,6 +10,7 @@
 #include "engine/graphics/immediate/options_console.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
+#include "platform/sandbox/analytics/records.h"
 
 namespace ember {
 namespace {
@@ -43,7 +44,12 @@ std::string Driver::State() const {
 }
 
 std::vector<Driver::Event> Driver::Events() {
-    throw DriverError("there is no analytics service");
+    GetGame();
+    std::vector<Event> events;
+    for (const Json& event : App<sandbox::Records>().TakeEvents(sandbox::Service::Product)) {
+        events.push_back({event["name"].Text(), event["params"]});
+    }
+    return events;
 }
 
 void Driver::Option(std::string_view name, std::optional<std::string_view> value) {

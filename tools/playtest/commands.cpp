@@ -17,7 +17,7 @@
 namespace ember {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Value = nlohmann::ordered_json;
 
 /// The words of a line after its command.
 struct Arguments {
@@ -39,15 +39,15 @@ struct Arguments {
 };
 
 /// Left, top, width and height in window pixels.
-Json WindowRect(const Node& node) {
+Value WindowRect(const Node& node) {
     const View& view = App<View>();
     const Rect rect{view.WorldToScreen(node.WorldRect().min), view.WorldToScreen(node.WorldRect().max)};
     return {std::lround(rect.min.x), std::lround(view.PixelSize().y - rect.max.y), std::lround(rect.Size().x),
             std::lround(rect.Size().y)};
 }
 
-Json Tree(const Node& node) {
-    Json entry{{"id", node.id}, {"rect", WindowRect(node)}};
+Value Tree(const Node& node) {
+    Value entry{{"id", node.id}, {"rect", WindowRect(node)}};
     for (const auto& component : node.Components()) {
         const Component& held = *component;
         entry["components"].push_back(TypeName(typeid(held)));
@@ -62,28 +62,15 @@ Json Tree(const Node& node) {
     return entry;
 }
 
-Json ToJson(const EventValue& value) {
-    const auto convert = [&]<class T>(const T& held) -> Json {
-        if constexpr (std::is_same_v<T, LocalTime>) {
-            return value.Text();
-        } else {
-            return held;
-        }
-    };
-    return std::visit(convert, value.Get());
-}
-
-Json Events(Driver& driver, const Arguments&) {
-    Json events = Json::array();
+Value Events(Driver& driver, const Arguments&) {
+    Value events = Value::array();
     for (const Driver::Event& event : driver.Events()) {
-        Json params = Json::object();
-        for (const auto& [name, value] : event.params) params[name] = ToJson(value);
-        events.push_back({{"name", event.name}, {"params", params}});
+        events.push_back({{"name", event.name}, {"params", Value::parse(event.params.Dump())}});
     }
     return events;
 }
 
-Json Stats(Driver& driver, const Arguments&) {
+Value Stats(Driver& driver, const Arguments&) {
     const Driver::Stats stats = driver.GetStats();
     return {{"nodes", stats.nodes}, {"listeners", stats.listeners}, {"drawCalls", stats.drawCalls}};
 }
@@ -95,7 +82,7 @@ struct Command {
     size_t most;
     /// One of the two is set.
     void (*act)(Driver&, const Arguments&);
-    Json (*ask)(Driver&, const Arguments&);
+    Value (*ask)(Driver&, const Arguments&);
 };
 
 constexpr size_t any = SIZE_MAX;
@@ -112,16 +99,16 @@ constexpr Command commands[] = {
     {"option", "NAME [VALUE]", 1, 2, [](Driver& d, Args a) { a.Count() == 1 ? d.Option(a[0]) : d.Option(a[0], a[1]); }},
     {"restart", "[SECONDS]", 0, 1,
      [](Driver& d, Args a) { d.Restart(a.Count() == 0 ? 0 : Truncate<int32_t>(a.Number(0))); }},
-    {"text", "TARGET", 1, 1, nullptr, [](Driver& d, Args a) -> Json { return d.TextOf(a[0]); }},
-    {"shown", "TARGET", 1, 1, nullptr, [](Driver& d, Args a) -> Json { return d.Shown(a[0]); }},
+    {"text", "TARGET", 1, 1, nullptr, [](Driver& d, Args a) -> Value { return d.TextOf(a[0]); }},
+    {"shown", "TARGET", 1, 1, nullptr, [](Driver& d, Args a) -> Value { return d.Shown(a[0]); }},
     {"tree", "[TARGET]", 0, 1, nullptr,
      [](Driver& d, Args a) { return Tree(a.Count() == 0 ? App<Scene>().Root() : d.Find<Node>(a[0])); }},
-    {"state", "", 0, 0, nullptr, [](Driver& d, Args) { return Json::parse(d.State()); }},
+    {"state", "", 0, 0, nullptr, [](Driver& d, Args) { return Value::parse(d.State()); }},
     {"events", "", 0, 0, nullptr, Events},
     {"stats", "", 0, 0, nullptr, Stats},
 };
 
-Json Run(Driver& driver, std::string_view line) {
+Value Run(Driver& driver, std::string_view line) {
     const std::string_view name = TakeWord(line);
     const Command* command = std::ranges::find(commands, name, &Command::name);
     if (command == std::end(commands)) throw DriverError(fmt::format("there is no command '{}'", name));
@@ -136,9 +123,9 @@ Json Run(Driver& driver, std::string_view line) {
     return nullptr;
 }
 
-Json Answer(Driver& driver, std::string_view line) {
+Value Answer(Driver& driver, std::string_view line) {
     try {
-        const Json value = Run(driver, line);
+        const Value value = Run(driver, line);
         return {{"ok", true}, {"value", value}};
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};
@@ -152,9 +139,9 @@ bool RunScript(Driver& driver, std::istream& script, std::ostream& answers, bool
     for (std::string line; (succeeded || !stopsAtFailure) && std::getline(script, line);) {
         const std::string_view command = Trim(std::string_view(line).substr(0, line.find('#')));
         if (command.empty()) continue;
-        const Json answer = Answer(driver, command);
+        const Value answer = Answer(driver, command);
         succeeded = succeeded && answer["ok"] == true;
-        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+        answers << answer.dump(-1, ' ', false, Value::error_handler_t::replace) << '\n' << std::flush;
     }
     return succeeded;
 }

@@ -7,8 +7,8 @@ namespace ember {
 
 /// An on-screen joystick, on its base image. It is fixed, or appears where its parent panel is touched.
 ///
-/// The base, the handle and the knob are siblings, anchored to the bottom left of a panel that fills the canvas. A fixed
-/// joystick stands on that panel's pivot.
+/// The base, the handle and the knob are siblings, anchored to the bottom left of a panel that fills the canvas. A
+/// fixed joystick stands on that panel's pivot.
 class JoysticksPanel : public Component {
 public:
     /// Follows the touch.

@@ -85,7 +85,8 @@ struct Painter {
         const float highShare = 1 - high * kept / sprite->size[axis];
         // A short middle is cropped, since squeezing it would draw it from a blurred mipmap.
         const float middleEnd = std::min(highShare, lowShare + (to - from) / (scale * sprite->size[axis]));
-        return {{{area.min[axis], from, 0, lowShare}, {from, to, lowShare, middleEnd}, {to, area.max[axis], highShare, 1}}};
+        return {
+            {{area.min[axis], from, 0, lowShare}, {from, to, lowShare, middleEnd}, {to, area.max[axis], highShare, 1}}};
     }
 
     /// Borders keep their shape: they shrink with a low rectangle, and also grow if only the sides have any.

@@ -88,9 +88,8 @@ TEST_F(WidgetTest, InAGroupTheOldToggleTurnsOffBeforeTheNewOneTurnsOn) {
               <toggle id="two" size="100"><node id="whenOff"/></toggle></row>)");
     std::vector<std::string> heard;
     for (const char* id : {"one", "two"}) {
-        The<Toggle>(id).onValueChanged.Add(canvas, [&, id](bool on) {
-            heard.push_back(fmt::format("{} {} {}", id, on, The<Toggle>("two").IsOn()));
-        });
+        The<Toggle>(id).onValueChanged.Add(
+            canvas, [&, id](bool on) { heard.push_back(fmt::format("{} {} {}", id, on, The<Toggle>("two").IsOn())); });
     }
     TapAt(CenterOf("two"));
     TapAt(CenterOf("two"));
