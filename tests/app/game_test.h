@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
 
 namespace ember {

@@ -24,6 +24,7 @@ protected:
               <red-button id="off" anchor="top-left" pos="0 -100" interactable="false"/>
               <text id="note" active="false" text="&lt;color=#ff0000&gt;Hot&lt;/color&gt;"/>
             </dialog></canvas></scene>)"}}});
+        Frames(1);
     }
 
     std::string Run(const std::string& script, bool stopsAtFailure = false) {
