@@ -20,3 +20,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)
+
+# Recast ships neither a CMake nor a pkg-config file.
+foreach(name Recast Detour DetourCrowd)
+    find_library(${name}Library ${name} REQUIRED)
+    list(APPEND navigationLibraries ${${name}Library})
+endforeach()

@@ -35,12 +35,12 @@ void Animator::OnDisable() {
     restingScale.reset();
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    floats[std::string(name)] = value;
+int Animator::Hash(std::string_view name) {
+    return static_cast<int>(std::hash<std::string_view>()(name));
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const auto found = floats.find(name);
+    const auto found = floats.find(Hash(name));
     return found == floats.end() ? 0 : found->second;
 }
 

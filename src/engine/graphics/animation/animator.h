@@ -31,7 +31,10 @@ public:
     void SetTrigger(std::string_view name);
     const std::string& State() const { return states[state].name; }
 
-    void SetFloat(std::string_view name, float value);
+    /// Stands for a parameter's name, for a caller that sets it every frame.
+    static int Hash(std::string_view name);
+    void SetFloat(int hash, float value) { floats[hash] = value; }
+    void SetFloat(std::string_view name, float value) { SetFloat(Hash(name), value); }
     /// 0 until it is set.
     float GetFloat(std::string_view name) const;
 
@@ -46,7 +49,7 @@ private:
     /// Known while the node is away from it.
     std::optional<Vec2> restingScale;
     Tween tween;
-    std::map<std::string, float, std::less<>> floats;
+    std::map<int, float> floats;
 };
 
 }  // namespace ember
