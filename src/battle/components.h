@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentTypes;
+
+void AddBattleComponents(ComponentTypes& types);
+
+}  // namespace ember
