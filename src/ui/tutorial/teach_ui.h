@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/text/text.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "foundation/presentation/ui.h"
+#include "ui/tutorial/course_manager.h"
+#include "ui/tutorial/tip_finger_ui.h"
+
+namespace ember {
+
+/// The first-run tutorial. A mask blocks the screen, and each step lets the player tap one thing under a spotlight.
+class TeachUI : public UI {
+public:
+    enum class TeachPos { Top, Bottom };
+
+    Ref<Node> maskNode, lookAtNode, lookAt, Hand;
+    Ref<Image> tipEff;
+    /// Takes the player's tap, and hands it on to the step's target.
+    Ref<Button> btn;
+    Ref<Node> TipsNode;
+    Ref<Text> tips;
+    Ref<Node> topPos, bottomPos;
+    Ref<CourseManager> teachTrigger;
+
+    FIELDS(UI, maskNode, lookAtNode, lookAt, Hand, tipEff, btn, TipsNode, tips, topPos, bottomPos)
+
+    using UI::ShowUI;
+    void ShowUI() override;
+    void HideAll();
+    void ShowMsg(const std::string& message, TeachPos pos);
+    void ShowHand(Vec2 position);
+    void ShowLookAt(Vec2 position, Action onTap);
+
+private:
+    /// The twenty steps, in order.
+    enum Step { T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16, T17, T18, T19, T20, Done };
+
+    void OnCreate() override { LoopPressingHand(*this, *Hand, tipEff); }
+    void ShowStep(int step);
+    void TakeStep(int step);
+    void OnPassFinish(bool isWin);
+    void Finish();
+
+    Tween typing;
+    Tween narrowing;
+};
+
+}  // namespace ember
