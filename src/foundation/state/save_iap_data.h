@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "foundation/tables/record_fields.h"
@@ -26,11 +29,13 @@ public:
     /// Guide tasks finished so far, and whether the current one has yet to report its finish.
     int TaskCounter = 0;
     bool IsTaskFinishCanTrig = true;
+    /// The latest orders whose goods this state holds, so that one reported twice pays once.
+    std::vector<std::string> DeliveredOrders;
 
     RECORD_FIELDS(IsHasStartBonus_1, IsHasStartBonus_2, IsCanShowStartBonus_1, IsCanShowStartBonus_2,
                   IsStartBonus_1_Tiped, IsStartBonus_2_Tiped, IsOutfitBonus_1_Showing, IsOutfitBonus_2_Showing,
                   IsOutfitBonus_1_Trigged, IsOutfitBonus_2_Trigged, IsCanGetSubscribeBonusToday, IsFirstBuySubscribe,
-                  OutfitBonusTimer, LastDay, RemainingDay, TaskCounter, IsTaskFinishCanTrig)
+                  OutfitBonusTimer, LastDay, RemainingDay, TaskCounter, IsTaskFinishCanTrig, DeliveredOrders)
 
     void OnBuySubscribe();
     /// Counts the time since the last run off the subscription and the outfit offer.

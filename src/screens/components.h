@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentTypes;
+
+void AddScreenComponents(ComponentTypes& types);
+
+}  // namespace ember

@@ -1,0 +1,39 @@
+#include "screens/store/iap_panel.h"
+
+#include <cmath>
+
+#include "foundation/foundation.h"
+#include "ui/hud/left_ui_controller.h"
+
+namespace ember {
+
+void IAP_Panel::OnCreate() {
+    GameSet::instance().Iap_Panel = this;
+    OnTapSilent(closeBtn, [this] { CloseMe(); });
+    if (IsOutfitOfferOpen()) {
+        ShowOutfitOffer();
+    } else {
+        Listen(EventCode::Set_IAPOutfitNode_Open, &IAP_Panel::ShowOutfitOffer);
+    }
+}
+
+void IAP_PurchaseMask::OnStep() {
+    float& rotation = image->GetNode().rotation;
+    rotation = std::fmod(rotation - 3, 360.0f);
+}
+
+void IAP_AD_Sprite_Check::OnCreate() {
+    Listen(EventCode::OnUpdateNoADNum, &IAP_AD_Sprite_Check::UpdateImage);
+}
+
+void IAP_AD_Sprite_Check::UpdateImage() {
+    if (!AdImage) return _QelLog::Error(GetNode().id, "");
+    AdImage->sprite = User().RemoveAD > 0 ? Tables().IAP_AD_No : Tables().IAP_AD;
+}
+
+void IAP_AD_Sprite_Check::GetImage() {
+    AdImage = Get<Image>();
+    _QelLog::IsNotNull(AdImage);
+}
+
+}  // namespace ember
