@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_health_bar.h"
 #include "battle/enemies/venture_panel_boss_camera_controller.h"
 #include "battle/game_manager.h"
+#include "battle/joystick/event_on_pointer_event.h"
 #include "battle/joystick/joysticks_panel.h"
 #include "battle/levels/enemies_controller.h"
 #include "battle/navigation/root_motion_nav.h"
