@@ -1,0 +1,100 @@
+#include "screens/weapon/hub_test.h"
+
+namespace ember {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class OrePanelTest : public HubTest {
+protected:
+    void OpenMine(int weaponLevel) {
+        StartWith(fmt::format(R"("UnlockedWeaponLevel": {})", weaponLevel));
+        OpenHub();
+        Tap("WeaponPanel.orePanelButton");
+    }
+};
+
+TEST_F(OrePanelTest, DepositsAndChestsAppearWithTheWeaponLevel) {
+    OpenMine(4);
+    EXPECT_EQ(TextOf("OreOfMapUI[2].nameText"), "Silver");
+    EXPECT_EQ(TextOf("OreOfMapUI[3].nameText"), "Undiscovered");
+    EXPECT_FALSE(Find<Button>("OreOfMapUI[3].button").IsInteractable());
+    EXPECT_TRUE(Shown("OrePanel.oreChestBtn_1"));
+    EXPECT_FALSE(Shown("OrePanel.oreChestBtn_2"));
+
+    User().UnlockedWeaponLevel = 32;
+    _EventCenter::Broadcast(EventCode::OnUpdateUnlockMaxWeaponLevel);
+    EXPECT_TRUE(Ore(OreEnum::KunlunStone).canUse);
+    EXPECT_FALSE(Ore(OreEnum::MulticoloredStone).canUse);
+    EXPECT_TRUE(Shown("OrePanel.oreChestBtn_2"));
+    EXPECT_FALSE(Shown("OrePanel.oreChestBtn_3"));
+}
+
+TEST_F(OrePanelTest, DepositsAreMinedSideBySideEvenAfterThePanelCloses) {
+    OpenMine(2);
+    const int copper = Ore(OreEnum::CopperOre).count;
+    const int pickAxes = User().PickAxe;
+    Tap("OreOfMapUI[0].button");
+    Tap("OreOfMapUI[2].button");
+    EXPECT_EQ(User().PickAxe, pickAxes - 1 - 2 + 1) << "the first countdown gives one back at once";
+    EXPECT_FALSE(Find<Button>("OreOfMapUI[0].button").IsInteractable());
+    Tap("OrePanel.closeBtn");
+    Wait(0.6f);
+    EXPECT_EQ(Ore(OreEnum::CopperOre).count, copper);
+    Wait(2);
+    EXPECT_EQ(Ore(OreEnum::CopperOre).count, copper + 1);
+    EXPECT_THAT(Sent("Mining_Times", {"Mining_Times", "Mining_Type"}), ElementsAre("0 CopperOre", "1 SilverOre"));
+
+    SetTraining(ExerciseEnum::DoubleOreOdds, 100);
+    Tap("WeaponPanel.orePanelButton");
+    Tap("OreOfMapUI[0].button");
+    Wait(2);
+    EXPECT_EQ(Ore(OreEnum::CopperOre).count, copper + 3);
+    EXPECT_THAT(Sent("Mining_Times", {"Mining_Times"}), ElementsAre("2"));
+}
+
+TEST_F(OrePanelTest, PickAxesComeBackByTheCountdownOrAllAtOnceForAVideo) {
+    OpenMine(2);
+    const int most = User().PickAxe;
+    SetTraining(ExerciseEnum::PickAxeRecoverTimeReduce, 50);
+    User().PickAxe = 2;
+    Tap("OreOfMapUI[2].button");
+    EXPECT_EQ(TextOf("OrePanel.pickAxeTimerText"), "00:10");
+    Wait(8);
+    Tap("OreOfMapUI[2].button");
+    EXPECT_EQ(User().PickAxe, 1);
+    EXPECT_FALSE(Shown("OreOfMapUI[2].slider")) << "mined without paying";
+    Wait(3);
+    EXPECT_EQ(User().PickAxe, 2);
+
+    Tap("OrePanel.getPickAxeBtn");
+    EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), Contains("RV_MiningEnergy"));
+    Tap("GameManager.getPickAxePanel.yesBtn");
+    FinishVideo();
+    EXPECT_EQ(TextOf("WeaponPanel.PickAxeText"), fmt::format("{0}/{0}", most));
+}
+
+TEST_F(OrePanelTest, AChestGivesThreeOfThreeOresOnceADay) {
+    OpenMine(13);
+    Events();
+    Tap("OrePanel.oreChestBtn_2");
+    EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), ElementsAre("RV_Treasure2"));
+    Tap("OreChestPanel.yesBtn");
+    FinishVideo();
+    for (const OreEnum ore : {OreEnum::GoldOre, OreEnum::RefinedIronOre, OreEnum::IronSpiritStone}) {
+        EXPECT_EQ(Ore(ore).count, 3);
+    }
+    EXPECT_TRUE(Shown("OrePanel.chest_2_CloseIcon"));
+    EXPECT_FALSE(Find<Button>("OrePanel.oreChestBtn_2").IsInteractable());
+    EXPECT_TRUE(Shown("OrePanel.chest_1_OpenIcon"));
+
+    Wait(2);
+    Restart(24 * 3600);
+    OpenHub();
+    Tap("WeaponPanel.orePanelButton");
+    Until("OrePanel.chest_2_OpenIcon", 1);
+}
+
+}  // namespace
+}  // namespace ember
