@@ -139,6 +139,7 @@ void SwordUI::SetForgeBtn() {
     const SwordData& sword = *swordDataOfUser;
     const bool isAtMaximum = IsAtMaximum(sword);
     const bool evolves = !isAtMaximum && sword.CanEvolve();
+    forgeBtn->GetNode().Get<Image>()->sprite = evolves ? evolveSprite : forgeSprite;
     maxLevelTip->SetActive(isAtMaximum);
     moneyNode->SetActive(!isAtMaximum && !evolves);
     ShowOreCosts(evolves ? sword.GetForgeNeedsOre().value_or(std::vector<OreData>{}) : std::vector<OreData>{});

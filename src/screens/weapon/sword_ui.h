@@ -33,13 +33,15 @@ public:
     Ref<Text> oreImage_0_Text, oreImage_1_Text, oreImage_2_Text;
     Ref<Text> forgeText;
     Ref<Button> addAffixBtn;
+    /// The looks of `forgeBtn` in its two jobs.
+    Sprite forgeSprite, evolveSprite;
     std::shared_ptr<SwordData> swordDataOfUser;
     Ref<WeaponPanel> weaponPanel;
 
     FIELDS(GameComponent, indexText, iconImage, nameText, weaponLevelText, forgeLevelText, attackText, attackUpIcon,
            durabilityText, durabilityUpIcon, affix_1_Text, affix_2_Text, forgeBtn, videoBtn, maxLevelTip, moneyNode,
            moneyText, oreImage_0, oreImage_1, oreImage_2, oreImage_0_Text, oreImage_1_Text, oreImage_2_Text, forgeText,
-           addAffixBtn)
+           addAffixBtn, forgeSprite, evolveSprite)
 
     void SetSwordUIData(std::shared_ptr<SwordData> swordData);
     void SetIndex(int index);

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "app/game_test.h"
-#include "foundation/game_set.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "foundation/foundation.h"
 
 namespace ember {
 
@@ -42,8 +44,8 @@ protected:
             if (event.name != name) continue;
             std::string& line = lines.emplace_back();
             for (const std::string_view param : params) {
-                const EventValue* value = event.params.Find(param);
-                line += (line.empty() ? "" : " ") + (value ? value->Text() : "<missing>");
+                const Json value = event.params[param];
+                line += (line.empty() ? "" : " ") + (value.IsText() ? value.Text() : value.Dump());
             }
         }
         return lines;

@@ -100,7 +100,7 @@ TEST_F(WeaponPanelTest, EvolvingSpendsOreAndOnlyANewDesignIsMarkedAndEntersTheCo
     EXPECT_THAT(TextOf("WeaponPanel.totalText"), HasSubstr("Total attack :106"));
 
     Tap("WeaponPanel.closeBtn");
-    Tap("@codexBtn");
+    Tap("RightUIController.CodexBtn");
     Tap("CodexPanel.swordUIList[1].btn");
     EXPECT_EQ(TextOf("CodexPanel.messText"), "Discovered: 2/40");
     EXPECT_EQ(TextOf("WeaponMessPanel.attackText"), "Attack:53");
