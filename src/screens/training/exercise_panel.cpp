@@ -52,7 +52,8 @@ bool ExerciseUI::IsPaidInJade() const {
 
 void ExerciseUI::UpdateContent() {
     const ExerciseData& entry = *exerciseData;
-    const ExerciseTerms& terms = exerciseTerms.at(static_cast<size_t>(entry.exerciseEnum));
+    const auto kind = static_cast<size_t>(entry.exerciseEnum);
+    const ExerciseTerms terms = kind < exerciseTerms.size() ? exerciseTerms[kind] : ExerciseTerms{};
     nameText->SetText(Translate(terms.name));
     levelText->SetText("+" + ToText(entry.level));
     contentText->SetText(Translate(terms.description) + ": " +

@@ -38,7 +38,8 @@ void PlayerSkillOfPanelUI::UpdateLock() {
 void PlayerSkillOfPanelUI::UpdateContent() {
     UpdateNeedsMoney();
     const PlayerSkillData& skill = *skillData;
-    const std::string stem = termStems.at(static_cast<size_t>(skill.skillEnum));
+    const auto kind = static_cast<size_t>(skill.skillEnum);
+    const std::string stem = kind < termStems.size() ? termStems[kind] : "";
     nameText->SetText(Translate("Skill_" + stem));
     levelText->SetText("Lv." + ToText(skill.level));
     contentText->SetText(Translate("SkillMess_1_" + stem));

@@ -168,11 +168,12 @@ void VenturePanel::WinBoss(int bossLevel) {
 
     SaveVentureData& venture = User().VentureData;
     venture.venture_3_BossIconIndex = Preview().GetRandIndex();
-    ShowRewards({0, panel_3_JadeRewardNum, panel_3_SoulsRewardNum, 0});
     venture.venture_3_IsHasFirstReward = false;
     ++venture.venture_3_MaxPassCount;
     int& resist = venture.venture_3_BossResist;
     resist = resist < mostResist ? std::min(resist + RandomInt(1, 6), mostResist) : mostResist;
+    // The list saves as it opens, so it comes after the win is marked: no saved state can win the first reward twice.
+    ShowRewards({0, panel_3_JadeRewardNum, panel_3_SoulsRewardNum, 0});
     Reopen();
 }
 
