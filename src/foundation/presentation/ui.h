@@ -53,6 +53,7 @@ private:
 
     Tween fade;
     Tween zoom;
+    Ref<CanvasGroup> tapGuard;
     bool isClosing = false;
 };
 

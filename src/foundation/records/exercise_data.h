@@ -15,7 +15,7 @@ public:
     ExerciseData() = default;
     ExerciseData(ExerciseEnum kind, int baseValue, int level);
 
-    void UpdateValue() { value = levelUpValue * static_cast<float>(level) + static_cast<float>(baseValue); }
+    void UpdateValue() { value = ValueAt(level); }
     /// In the currency of `needsType`.
     uint64_t GetNeedsMoney() const;
 };

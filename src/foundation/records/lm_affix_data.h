@@ -37,6 +37,7 @@ public:
     void Reset();
 
 private:
+    void Join();
     void Modify(SwordData& sword) const;
 
     bool isModifying = false;

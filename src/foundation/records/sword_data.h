@@ -39,6 +39,8 @@ public:
     SwordData();
     SwordData(const SwordData&) = delete;
     SwordData& operator=(const SwordData&) = delete;
+    /// An unforged sword of that row, with its stats worked out and its durability full.
+    static std::shared_ptr<SwordData> Make(const MatterSwordData& row, int swordIndex);
 
     /// Works out every stat but durability again, and lets each bonus add to them.
     void UpdateSwordValue();

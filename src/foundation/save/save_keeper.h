@@ -21,7 +21,7 @@ public:
     bool Save(UserData& user);
 
 private:
-    LoadedState LoadGoodCopy();
+    static LoadedState LoadGoodCopy();
     /// False while an unreadable save has nowhere to go, and so must stay where it is.
     bool SetUnreadableAside();
     void RefreshGoodCopy(std::string_view text);

@@ -23,6 +23,8 @@ public:
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
 
+    /// Far beyond play, and low enough that no sum on a level overflows.
+    static constexpr int highestPassLevel = 100'000'000;
     static constexpr int maxBoostLevel = 10;
     static constexpr int percentPerBoostLevel = 20;
     /// A report timer at this value is not running.

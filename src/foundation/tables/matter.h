@@ -58,7 +58,11 @@ public:
     std::vector<MatterTeachTaskData> TeachTaskList;
     std::vector<MatterTestData> TestDataList;
 
-    /// A template that does not exist is left empty; `CheckMatter` reports it.
+    RECORD_FIELDS(EnemyList, BossList, SwordList, SwordAffixList, LMAffixList, LMList, OreList, SkillList, ExericeList, ForgeNeedsOreList, OnlineTimeBonusList, AwardList, OutfitList, OutfitLevelDataList, TeachTaskList, TestDataList)
+
+    /// The one child of the file's root with this tag.
+    static const XmlElement& Section(const XmlElement& root, std::string_view tag);
+    /// A template that does not exist is left empty; `CheckMatterTemplates` reports it.
     void Read(const XmlElement& root) override;
     /// For designers: numbers the sword and forge rows, and works out the swords' attack and durability.
     void UpdateSwordValue();

@@ -102,6 +102,8 @@ struct MatterExericeData {
     UpLevelNeedsType needsType{};
 
     RECORD_FIELDS(exerciseEnum, baseValue, levelUpValue, maxLevel, icon, name, mess, needsMoneyOfLevel_1, needsType)
+
+    float ValueAt(int level) const { return levelUpValue * static_cast<float>(level) + static_cast<float>(baseValue); }
 };
 
 /// What evolving a sword of one weapon level costs.

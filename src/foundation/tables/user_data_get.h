@@ -14,6 +14,10 @@ class LMData;
 /// Looks things up in the tables and in the player's state. A miss is answered with null, 0 or as noted.
 class UserDataGet {
 public:
+    /// The cost curve is sound up to this level and this first price.
+    static constexpr int lastCurveLevel = 79;
+    static constexpr uint64_t highestCurveBase = 1'000'000;
+
     static const MatterExericeData* GetMatter(ExerciseEnum kind);
     static const MatterSwordData* GetMatter(const SwordData& sword);
     static const MatterSkillOfPlayerData* GetMatter(PlayerSkillEnum kind);
@@ -47,7 +51,7 @@ public:
     static std::string GetAffixString(const AffixData& affix);
     /// From 10,000 on, in units of ten thousand and its powers, truncated: "1.9e4".
     static std::string ConvertValueToString(uint64_t value);
-    /// The price of the next level of a skill or a training. Sound below level 80.
+    /// The price of the next level of a skill or a training.
     static uint64_t GetValueOfValueCurve(uint64_t baseNeedsValue, int myLevel);
 };
 

@@ -1,0 +1,30 @@
+#include "foundation/presentation/game_component.h"
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "foundation/state/game_set.h"
+
+namespace ember {
+namespace {
+
+template <class... Args>
+std::function<void(Args...)> AfterButtonSound(std::function<void(Args...)> action) {
+    return [action = std::move(action)](Args... args) {
+        if (const auto& matter = GameSet::instance().matter) PlaySound(matter->BtnAudio);
+        Invoke(action, args...);
+    };
+}
+
+}  // namespace
+
+void GameComponent::OnTap(const Ref<Button>& button, Action action) { button->onClick.Add(this, AfterButtonSound(std::move(action))); }
+
+void GameComponent::OnTapSilent(const Ref<Button>& button, Action action) { button->onClick.Add(this, std::move(action)); }
+
+void GameComponent::ReplaceOnTap(const Ref<Button>& button, Action action) { button->onClick.Set(this, AfterButtonSound(std::move(action))); }
+
+void GameComponent::OnToggle(const Ref<Toggle>& toggle, std::function<void(bool)> action) { toggle->onValueChanged.Add(this, AfterButtonSound(std::move(action))); }
+
+void GameComponent::OnToggleSilent(const Ref<Toggle>& toggle, std::function<void(bool)> action) { toggle->onValueChanged.Add(this, std::move(action)); }
+
+}  // namespace ember

@@ -1,0 +1,107 @@
+#include "foundation/save/save_keeper.h"
+
+#include <fmt/core.h>
+#include "engine/core/folders.h"
+#include "engine/storage/files.h"
+#include "engine/storage/save_store.h"
+#include "foundation/foundation.h"
+
+namespace ember {
+namespace {
+
+constexpr double goodCopySeconds = 600;
+/// Long enough for the loading cover to lift, and for one notice to be read before the next.
+constexpr double noticeSeconds = 3;
+
+std::string DataPath(std::string_view name) {
+    return fmt::format("{}/{}", App<Folders>().data, name);
+}
+
+double Now() {
+    return App<Clock>().RealTime();
+}
+
+/// No state when the text is not one.
+LoadedState TryRead(std::string_view source, std::string_view text) {
+    try {
+        return StateFromJson(text);
+    } catch (const UnreadableState& error) {
+        _QelLog::Error(source, fmt::format("cannot be read: {}", error.what()));
+        return {};
+    }
+}
+
+bool SetAside(std::string_view text) {
+    std::string path;
+    for (int n = 1; path.empty() || PathExists(path); ++n) path = DataPath(fmt::format("GameData.unreadable-{}.json", n));
+    if (!WriteFile(path, text)) return false;
+    _QelLog::Warning(path, "holds a save that cannot be read");
+    return true;
+}
+
+}  // namespace
+
+LoadedState SaveKeeper::Load() {
+    goodCopyTime = Now();
+    nextNoticeTime = Now() + noticeSeconds;
+
+    SaveStore& store = App<SaveStore>();
+    std::optional<std::string> stored = store.Get(key);
+    if (stored) {
+        if (LoadedState loaded = TryRead(key, *stored); loaded.user) {
+            RefreshGoodCopy(*stored);
+            return loaded;
+        }
+        unreadable = std::move(stored);
+    }
+
+    // Also when the store is merely empty: an earlier run may have replaced a damaged one and ended before it saved.
+    LoadedState copy = LoadGoodCopy();
+    if (copy.user) {
+        Tell("Save_Restored");
+    } else if (unreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
+        Tell("Save_StartedAnew");
+    }
+    return copy;
+}
+
+bool SaveKeeper::Save(UserData& user) {
+    const std::string text = StateToJson(user);
+    const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
+    if (isSaved && Now() - goodCopyTime >= goodCopySeconds) RefreshGoodCopy(text);
+    if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
+    ShowNextNotice();
+    return isSaved;
+}
+
+LoadedState SaveKeeper::LoadGoodCopy() {
+    const std::optional<std::string> text = ReadFile(DataPath(goodCopyName));
+    if (!text) return {};
+    LoadedState copy = TryRead(goodCopyName, *text);
+    if (!copy.user && SetAside(*text)) RemoveFile(DataPath(goodCopyName));
+    return copy;
+}
+
+bool SaveKeeper::SetUnreadableAside() {
+    if (unreadable && SetAside(*unreadable)) unreadable.reset();
+    return !unreadable;
+}
+
+void SaveKeeper::RefreshGoodCopy(std::string_view text) {
+    goodCopyTime = Now();
+    if (!WriteFile(DataPath(goodCopyName), text)) _QelLog::Warning(goodCopyName, "cannot be written");
+}
+
+void SaveKeeper::Tell(std::string_view term) {
+    _QelLog::Warning(key, term);
+    notices.push_back(term);
+}
+
+void SaveKeeper::ShowNextNotice() {
+    if (notices.empty() || Now() < nextNoticeTime) return;
+    nextNoticeTime = Now() + noticeSeconds;
+    Presentation::Show(PanelKind::Notice, Translate(notices.front()));
+    notices.pop_front();
+}
+
+}  // namespace ember
