@@ -7,8 +7,10 @@
 namespace ember {
 
 bool GroupsAllowUse(const Node& node) {
-    const CanvasGroup* group = node.Get<CanvasGroup>();
-    if (group && group->IsEnabled() && !group->interactable) return false;
+    for (const auto& component : node.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group && group->IsEnabled() && !group->interactable) return false;
+    }
     return !node.Parent() || GroupsAllowUse(*node.Parent());
 }
 

@@ -51,25 +51,38 @@ void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
     });
 }
 
-void SDKManager::SendEvent(Text eventName) { Sdk().LogEvent(eventName); }
+void SDKManager::SendEvent(Text eventName) {
+    Sdk().LogEvent(eventName);
+}
 
-void SDKManager::SendEvent(Text eventName, Text eventKey, EventValue eventValue) { Sdk().LogEvent(eventName, eventKey, std::move(eventValue)); }
+void SDKManager::SendEvent(Text eventName, Text eventKey, EventValue eventValue) {
+    Sdk().LogEvent(eventName, eventKey, std::move(eventValue));
+}
 
-void SDKManager::SendEvent(Text eventName, Text eventKey_1, EventValue eventValue_1, Text eventKey_2, EventValue eventValue_2) {
+void SDKManager::SendEvent(Text eventName, Text eventKey_1, EventValue eventValue_1, Text eventKey_2,
+                           EventValue eventValue_2) {
     Sdk().LogEvent(eventName, eventKey_1, std::move(eventValue_1), eventKey_2, std::move(eventValue_2));
 }
 
-void SDKManager::SendEvent(Text eventName, const EventParams& eventDic) { Sdk().LogEvent(eventName, eventDic); }
+void SDKManager::SendEvent(Text eventName, const EventParams& eventDic) {
+    Sdk().LogEvent(eventName, eventDic);
+}
 
 void SDKManager::ReportProperty(Text name, const EventValue& value) {
     ReportSuperProperty(name, value);
     Sdk().SetUserProperties({{std::string(name), value}}, false);
 }
 
-void SDKManager::ReportSuperProperty(Text name, const EventValue& value) { Sdk().SetSuperProperties({{std::string(name), value}}); }
+void SDKManager::ReportSuperProperty(Text name, const EventValue& value) {
+    Sdk().SetSuperProperties({{std::string(name), value}});
+}
 
-void SDKManager::PassStart(int passLevel) { Sdk().LevelEnter(passLevel); }
+void SDKManager::PassStart(int passLevel) {
+    Sdk().LevelEnter(passLevel);
+}
 
-void SDKManager::PassFinish(int passLevel, bool isWin) { Sdk().LevelEnd(passLevel, isWin ? StageResult::Level_Success : StageResult::Level_Fail); }
+void SDKManager::PassFinish(int passLevel, bool isWin) {
+    Sdk().LevelEnd(passLevel, isWin ? StageResult::Level_Success : StageResult::Level_Fail);
+}
 
 }  // namespace ember

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/assets/asset_kind.h"
-#include "foundation/util/d_mono_singleton.h"
+#include "foundation/utilities/d_mono_singleton.h"
 
 namespace ember {
 

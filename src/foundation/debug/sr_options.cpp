@@ -1,6 +1,7 @@
 #include "foundation/debug/sr_options.h"
 
 #include <algorithm>
+
 #include "engine/graphics/immediate/options_console.h"
 #include "foundation/debug/debug_manager.h"
 #include "foundation/foundation.h"
@@ -115,14 +116,21 @@ SROptions::SROptions() {
     console.AddAction(timeCategory, "OutfitOneHour", OutfitOneHour);
     console.AddAction(timeCategory, "NewDay", NewDay);
     AddHidingOptions(console);
-    console.AddBool("SDK", "SkipAD", [] { return GameSet::instance().IsSkilAD; }, [](bool value) { GameSet::instance().IsSkilAD = value; });
+    console.AddBool(
+        "SDK", "SkipAD", [] { return GameSet::instance().IsSkilAD; },
+        [](bool value) { GameSet::instance().IsSkilAD = value; });
 }
 
 void SROptions::AddFunctions(OptionsConsole& console) {
-    const auto add = [&](const char* name, Action action) { console.AddAction(functionsCategory, name, std::move(action)); };
+    const auto add = [&](const char* name, Action action) {
+        console.AddAction(functionsCategory, name, std::move(action));
+    };
     add("SkipTheTutorial", SkipTheTutorial);
-    console.AddInt(functionsCategory, "ChangeSwordNum", [this] { return 剑数量; }, [this](int value) { ChangeSwordNum(value); });
-    console.AddInt(functionsCategory, "ChangeSwordLevel", [this] { return 剑等级; }, [this](int value) { ChangeSwordLevel(value); });
+    console.AddInt(
+        functionsCategory, "ChangeSwordNum", [this] { return 剑数量; }, [this](int value) { ChangeSwordNum(value); });
+    console.AddInt(
+        functionsCategory, "ChangeSwordLevel", [this] { return 剑等级; },
+        [this](int value) { ChangeSwordLevel(value); });
     add("AddMoney_1G", Giving(10'000'000'000'000'000));
     add("AddMoney_1WW", Giving(100'000'000));
     add("AddMoney_1W", Giving(10'000));
@@ -133,7 +141,8 @@ void SROptions::AddFunctions(OptionsConsole& console) {
     add("AddOre_30", AddOre_30);
     add("AddKey", [] { User().AddRaffleTicket(50); });
     add("ClearKey", Clearing(&UserData::RaffleTicket, EventCode::OnUpdateRaffleTicket));
-    console.AddInt(functionsCategory, "ChangePassLevel", [] { return User().NowPassLevel; }, ChangePassLevel);
+    console.AddInt(
+        functionsCategory, "ChangePassLevel", [] { return User().NowPassLevel; }, ChangePassLevel);
 }
 
 void SROptions::ChangeSwordNum(int value) {

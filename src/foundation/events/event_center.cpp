@@ -1,9 +1,11 @@
 #include "foundation/events/event_center.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/type_name.h"
@@ -42,7 +44,9 @@ void _EventCenter::Add(EventCode code, const Listener& listener) {
     if (!entry) {
         entry = std::make_shared<Listeners>();
     } else if (entry->front().Signature() != listener.Signature()) {
-        throw EventError(fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}", EnumName(code), FullTypeName(entry->front().Signature()), FullTypeName(listener.Signature())));
+        throw EventError(
+            fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
+                        EnumName(code), FullTypeName(entry->front().Signature()), FullTypeName(listener.Signature())));
     }
     entry->push_back(listener);
 }
@@ -51,7 +55,9 @@ void _EventCenter::Remove(EventCode code, const Listener& listener) {
     std::shared_ptr<Listeners>& entry = EntryOf(code);
     if (!entry) throw EventError(fmt::format("移除监听错误：没有事件码{0}", EnumName(code)));
     if (entry->front().Signature() != listener.Signature()) {
-        throw EventError(fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", EnumName(code), FullTypeName(entry->front().Signature()), FullTypeName(listener.Signature())));
+        throw EventError(
+            fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
+                        EnumName(code), FullTypeName(entry->front().Signature()), FullTypeName(listener.Signature())));
     }
     Listeners& listeners = ForChange(entry);
     const auto last = std::find(listeners.rbegin(), listeners.rend(), listener);

@@ -17,14 +17,24 @@ std::function<void(Args...)> AfterButtonSound(std::function<void(Args...)> actio
 
 }  // namespace
 
-void GameComponent::OnTap(const Ref<Button>& button, Action action) { button->onClick.Add(this, AfterButtonSound(std::move(action))); }
+void GameComponent::OnTap(const Ref<Button>& button, Action action) {
+    button->onClick.Add(this, AfterButtonSound(std::move(action)));
+}
 
-void GameComponent::OnTapSilent(const Ref<Button>& button, Action action) { button->onClick.Add(this, std::move(action)); }
+void GameComponent::OnTapSilent(const Ref<Button>& button, Action action) {
+    button->onClick.Add(this, std::move(action));
+}
 
-void GameComponent::ReplaceOnTap(const Ref<Button>& button, Action action) { button->onClick.Set(this, AfterButtonSound(std::move(action))); }
+void GameComponent::ReplaceOnTap(const Ref<Button>& button, Action action) {
+    button->onClick.Set(this, AfterButtonSound(std::move(action)));
+}
 
-void GameComponent::OnToggle(const Ref<Toggle>& toggle, std::function<void(bool)> action) { toggle->onValueChanged.Add(this, AfterButtonSound(std::move(action))); }
+void GameComponent::OnToggle(const Ref<Toggle>& toggle, std::function<void(bool)> action) {
+    toggle->onValueChanged.Add(this, AfterButtonSound(std::move(action)));
+}
 
-void GameComponent::OnToggleSilent(const Ref<Toggle>& toggle, std::function<void(bool)> action) { toggle->onValueChanged.Add(this, std::move(action)); }
+void GameComponent::OnToggleSilent(const Ref<Toggle>& toggle, std::function<void(bool)> action) {
+    toggle->onValueChanged.Add(this, std::move(action));
+}
 
 }  // namespace ember

@@ -39,7 +39,9 @@ void UI::UIAni() {
     UIAni2();
     allUI->scale = {0, 0};
     const Animate animate(this);
-    zoom = animate.Sequence().Append(animate.Scale(allUI, overshoot, seconds)).Append(animate.Scale(allUI, 1, settleSeconds));
+    zoom = animate.Sequence()
+               .Append(animate.Scale(allUI, overshoot, seconds))
+               .Append(animate.Scale(allUI, 1, settleSeconds));
 }
 
 void UI::UIAni2() {

@@ -1,6 +1,7 @@
 #include "foundation/records/affix_data.h"
 
 #include <algorithm>
+
 #include "engine/core/random.h"
 #include "foundation/records/sword_data.h"
 #include "foundation/tables/user_data_get.h"
@@ -12,7 +13,8 @@ AffixLevel RollAffixLevel(const GradeThresholds& thresholds) {
     return static_cast<AffixLevel>(std::ranges::count_if(thresholds, [roll](int least) { return roll >= least; }));
 }
 
-AffixData::AffixData(AffixLevel affixLevel, const MatterSwordAffixValue* matterAffixData) : value(5), affixLevel(affixLevel) {
+AffixData::AffixData(AffixLevel affixLevel, const MatterSwordAffixValue* matterAffixData)
+    : value(5), affixLevel(affixLevel) {
     if (!matterAffixData) return;
     affixEnum = matterAffixData->affixEnum;
     value = UserDataGet::GetSwordAffixValue(*this);

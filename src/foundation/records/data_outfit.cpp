@@ -1,7 +1,9 @@
 #include "foundation/records/data_outfit.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -11,7 +13,8 @@ OutfitLevel RollGrade() {
     /// The highest roll that gives each grade but the best.
     constexpr std::array highestRolls{50, 80, 95, 99};
     const int roll = RandomInt(1, 101);
-    return static_cast<OutfitLevel>(std::ranges::count_if(highestRolls, [roll](int highest) { return roll > highest; }));
+    return static_cast<OutfitLevel>(
+        std::ranges::count_if(highestRolls, [roll](int highest) { return roll > highest; }));
 }
 
 /// From `leastPercent` to 50 percent more than the base.
@@ -43,7 +46,8 @@ void Data_Outfit::SetRandValueOfMyLevel() {
     value_CriticalHitOdds = RollAround(baseValue_CriticalHitOdds, -50);
     value_CriticalHitValue = RollAround(baseValue_CriticalHitValue, -50);
     value_Speed = RollAround(baseValue_Speed, -50);
-    const std::array baseByType{baseValue_DamageUp, baseValue_CriticalHitOdds, baseValue_CriticalHitValue, baseValue_Speed};
+    const std::array baseByType{baseValue_DamageUp, baseValue_CriticalHitOdds, baseValue_CriticalHitValue,
+                                baseValue_Speed};
     valueOfOutfitType = RollAround(baseByType.at(static_cast<size_t>(type)), 0);
 }
 

@@ -4,8 +4,11 @@
 
 namespace ember {
 
-ExerciseData::ExerciseData(ExerciseEnum kind, int baseValue, int level) : MatterExericeData{kind, baseValue}, value(static_cast<float>(baseValue)), level(level) {}
+ExerciseData::ExerciseData(ExerciseEnum kind, int baseValue, int level)
+    : MatterExericeData{kind, baseValue}, value(static_cast<float>(baseValue)), level(level) {}
 
-uint64_t ExerciseData::GetNeedsMoney() const { return UserDataGet::GetValueOfValueCurve(needsMoneyOfLevel_1, level); }
+uint64_t ExerciseData::GetNeedsMoney() const {
+    return UserDataGet::GetValueOfValueCurve(needsMoneyOfLevel_1, level);
+}
 
 }  // namespace ember

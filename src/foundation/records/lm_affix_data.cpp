@@ -1,6 +1,7 @@
 #include "foundation/records/lm_affix_data.h"
 
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -9,12 +10,13 @@ namespace {
 /// By the element's level; the last row holds for every level above it.
 constexpr GradeThresholds gradeThresholds[] = {
     {100, 100, 100, 100}, {65, 98, 99, 100}, {50, 85, 98, 99}, {20, 60, 80, 95}, {10, 20, 50, 90},
-    {10, 20, 50, 80}, {2, 10, 30, 60}, {1, 2, 20, 60}, {1, 2, 17, 50}, {1, 2, 3, 43},
+    {10, 20, 50, 80},     {2, 10, 30, 60},   {1, 2, 20, 60},   {1, 2, 17, 50},   {1, 2, 3, 43},
 };
 
 }  // namespace
 
-LMAffixData::LMAffixData(AffixEnum kind, AffixLevel grade) : affixName(UserDataGet::GetLMName(kind)), affixEnum(kind), affixLevel(grade) {}
+LMAffixData::LMAffixData(AffixEnum kind, AffixLevel grade)
+    : affixName(UserDataGet::GetLMName(kind)), affixEnum(kind), affixLevel(grade) {}
 
 std::shared_ptr<LMAffixData> LMAffixData::CreatRandAffix(const LMData& element) {
     const auto kind = static_cast<AffixEnum>(RandomInt(0, enumCount<AffixEnum>));

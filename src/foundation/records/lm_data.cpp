@@ -1,6 +1,7 @@
 #include "foundation/records/lm_data.h"
 
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -48,7 +49,9 @@ void LMData::Clear() {
     for (const auto& affix : affixList) affix->Reset();
 }
 
-bool LMData::RA() const { return _Expand::RA(odds); }
+bool LMData::RA() const {
+    return _Expand::RA(odds);
+}
 
 void LMData::PlaySkill(const SwordData& swordData, const std::shared_ptr<EnemyData>& enemyData) const {
     const uint64_t damage = SkillDamage(lmEnum, swordData._attack);

@@ -1,6 +1,7 @@
 #include "foundation/records/player_skill_data.h"
 
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -20,7 +21,9 @@ void PlayerSkillData::GetAction(PlayerSkillEnum kind, int /*level*/) {
     if (!EnumName(kind).empty()) action = [this, kind](bool isActive) { Act(kind, isActive); };
 }
 
-uint64_t PlayerSkillData::GetNeedsMoney() const { return UserDataGet::GetValueOfValueCurve(needsMoneyOfLevel_1, level); }
+uint64_t PlayerSkillData::GetNeedsMoney() const {
+    return UserDataGet::GetValueOfValueCurve(needsMoneyOfLevel_1, level);
+}
 
 void PlayerSkillData::ReloadMatterData() {
     if (const MatterSkillOfPlayerData* row = UserDataGet::GetMatter(skillEnum)) sprite = row->sprite;
@@ -42,7 +45,8 @@ void PlayerSkillData::RepairSwords() const {
     const auto wholePercent = static_cast<float>(Truncate<int>(value));
     for (const auto& [sword, fullDurability] : Presentation::Fan().WholeSwords()) {
         if (sword->_durability >= fullDurability) continue;
-        const uint64_t amount = std::min(_Expand::Amend(sword->baseDurability, wholePercent), fullDurability - sword->_durability);
+        const uint64_t amount =
+            std::min(_Expand::Amend(sword->baseDurability, wholePercent), fullDurability - sword->_durability);
         sword->_durability += amount;
         User().TotalDurability = SaturatingAdd(User().TotalDurability, amount);
         _QelLog::Print(amount, "武器维修");
@@ -71,10 +75,16 @@ void PlayerSkillData::SwitchBoost(Modifier modifier, bool isActive, std::string_
     _QelLog::Print(skillEnum, std::string(line) + (isActive ? "" : "结束"));
 }
 
-void PlayerSkillData::BoostAttack(SwordData& sword) const { sword.AddSwordAttack(Truncate<int>(value)); }
+void PlayerSkillData::BoostAttack(SwordData& sword) const {
+    sword.AddSwordAttack(Truncate<int>(value));
+}
 
-void PlayerSkillData::BoostCriticalOdds(SwordData& sword) const { sword.AddSwordCriticalHitOdds(value); }
+void PlayerSkillData::BoostCriticalOdds(SwordData& sword) const {
+    sword.AddSwordCriticalHitOdds(value);
+}
 
-void PlayerSkillData::BoostCriticalDamage(SwordData& sword) const { sword.AddSwordCriticalHitDamage(value); }
+void PlayerSkillData::BoostCriticalDamage(SwordData& sword) const {
+    sword.AddSwordCriticalHitDamage(value);
+}
 
 }  // namespace ember

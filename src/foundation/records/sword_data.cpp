@@ -1,6 +1,7 @@
 #include "foundation/records/sword_data.h"
 
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -62,13 +63,21 @@ void SwordData::ApplyAffix() {
     }
 }
 
-uint64_t SwordData::ForgedAttack() const { return _Expand::Amended(baseAttack, ForgePercent(forgeLevel)); }
+uint64_t SwordData::ForgedAttack() const {
+    return _Expand::Amended(baseAttack, ForgePercent(forgeLevel));
+}
 
-uint64_t SwordData::ForgedDurability() const { return _Expand::Amended(baseDurability, ForgePercent(forgeLevel)); }
+uint64_t SwordData::ForgedDurability() const {
+    return _Expand::Amended(baseDurability, ForgePercent(forgeLevel));
+}
 
-uint64_t SwordData::GetAttackUpValueOfLevel(int level) const { return _Expand::Amend(baseAttack, ForgePercent(level)); }
+uint64_t SwordData::GetAttackUpValueOfLevel(int level) const {
+    return _Expand::Amend(baseAttack, ForgePercent(level));
+}
 
-uint64_t SwordData::GetDurabilityUpValueOfLevel(int level) const { return _Expand::Amend(baseDurability, ForgePercent(level)); }
+uint64_t SwordData::GetDurabilityUpValueOfLevel(int level) const {
+    return _Expand::Amend(baseDurability, ForgePercent(level));
+}
 
 void SwordData::AddSwordAttack(int percent) {
     const auto share = static_cast<float>(percent);
@@ -85,9 +94,13 @@ void SwordData::AddSwordSpeed(float percent) {
     _speed = SaturatingAdd(_speed, Truncate<int>(percent / 100 * static_cast<float>(User().BaseSwordSpeed)));
 }
 
-void SwordData::AddSwordCriticalHitOdds(float percent) { _criticalHitOdds = SaturatingAdd(_criticalHitOdds, Truncate<int>(percent)); }
+void SwordData::AddSwordCriticalHitOdds(float percent) {
+    _criticalHitOdds = SaturatingAdd(_criticalHitOdds, Truncate<int>(percent));
+}
 
-void SwordData::AddSwordCriticalHitDamage(float percent) { _criticalHitValue = SaturatingAdd(_criticalHitValue, Truncate<int>(percent)); }
+void SwordData::AddSwordCriticalHitDamage(float percent) {
+    _criticalHitValue = SaturatingAdd(_criticalHitValue, Truncate<int>(percent));
+}
 
 void SwordData::OnAttack(std::shared_ptr<EnemyData> enemyData) {
     _EventCenter::Broadcast(EventCode::OnSwordAttack, *this, enemyData);

@@ -1,7 +1,9 @@
 #include "foundation/save/repair.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -12,7 +14,8 @@ using List = UserData::List<T>;
 
 /// The challenges in the order of their rows, with their open days.
 constexpr std::pair<LMEnum, std::array<int, 3>> challenges[] = {
-    {LMEnum::Ice, {4, 5, 6}}, {LMEnum::Fire, {1, 3, 6}}, {LMEnum::Soil, {0, 2, 6}}, {LMEnum::Mine, {1, 3, 6}}, {LMEnum::Wind, {0, 4, 6}},
+    {LMEnum::Ice, {4, 5, 6}},  {LMEnum::Fire, {1, 3, 6}}, {LMEnum::Soil, {0, 2, 6}},
+    {LMEnum::Mine, {1, 3, 6}}, {LMEnum::Wind, {0, 4, 6}},
 };
 
 void LogRepair(std::string_view what, std::string_view fault) {
@@ -38,7 +41,8 @@ void KeepSound(std::string_view what, List<T>& records, auto isSound) {
 
 /// Makes the list one record for each row, in the rows' order: the stored one of its kind, or else a new one.
 template <class T>
-void MatchRows(List<T>& records, std::string_view what, std::string_view emptyWarning, const auto& rows, auto kindOfRecord, auto kindOfRow, auto make) {
+void MatchRows(List<T>& records, std::string_view what, std::string_view emptyWarning, const auto& rows,
+               auto kindOfRecord, auto kindOfRow, auto make) {
     List<T> matched;
     for (const auto& row : rows) {
         const auto stored = std::ranges::find_if(records, [&](const auto& record) {
@@ -92,8 +96,10 @@ void CompleteSwords(UserData& user) {
 }
 
 void CompleteChallenges(SaveVentureData& venture) {
-    MatchRows(venture.venture_2_List, "venture_2_List", "No VentureData_2", challenges, &LMVentureData::lMEnum,
-        [](const auto& row) { return row.first; }, [](const auto& row) { return std::make_shared<LMVentureData>(row.first, row.second); });
+    MatchRows(
+        venture.venture_2_List, "venture_2_List", "No VentureData_2", challenges, &LMVentureData::lMEnum,
+        [](const auto& row) { return row.first; },
+        [](const auto& row) { return std::make_shared<LMVentureData>(row.first, row.second); });
     // The save holds a copy of the challenge being played; the game needs the record itself.
     if (auto& current = venture.currentLMVenture) {
         const auto listed = std::ranges::find(venture.venture_2_List, current->lMEnum, &LMVentureData::lMEnum);
@@ -103,7 +109,8 @@ void CompleteChallenges(SaveVentureData& venture) {
 
 /// An outfit goes to the slot of its type, or to the backpack when that is taken.
 void CompleteOutfits(UserData& user) {
-    const List<Data_Outfit> stored = std::exchange(user.PlayerApplyOutfitList, List<Data_Outfit>(enumCount<OutfitType>));
+    const List<Data_Outfit> stored =
+        std::exchange(user.PlayerApplyOutfitList, List<Data_Outfit>(enumCount<OutfitType>));
     const auto isSound = [](const Data_Outfit& outfit) { return IsKnown(outfit.type, outfit.level); };
     for (const auto& outfit : stored) {
         if (!outfit || !isSound(*outfit)) continue;
@@ -149,7 +156,8 @@ void RepairSword(SwordData& sword, int place) {
 }
 
 void RepairElement(LMData& element) {
-    KeepSound("affixList", element.affixList, [](const LMAffixData& affix) { return IsKnown(affix.affixEnum, affix.affixLevel); });
+    KeepSound("affixList", element.affixList,
+              [](const LMAffixData& affix) { return IsKnown(affix.affixEnum, affix.affixLevel); });
     for (const auto& affix : element.affixList) affix->lmEnum = element.lmEnum;
     const MatterLMData& row = *UserDataGet::GetMatter(element.lmEnum);
     element.icon = row.icon;
@@ -194,10 +202,14 @@ void RepairVentures(SaveVentureData& venture) {
 void CompleteRecords(UserData& user) {
     const Matter& tables = Tables();
     CompleteSwords(user);
-    MatchRows(user.PlayerLMList, "PlayerLMList", "No PlayerLMData", tables.LMList, &LMData::lmEnum, &MatterLMData::lmEnum, NewElement);
-    MatchRows(user.PlayerSkillList, "PlayerSkillList", "No PlayerSkillData", tables.SkillList, &PlayerSkillData::skillEnum, &MatterSkillOfPlayerData::skillEnum, NewSkill);
-    MatchRows(user.PlayerOreList, "PlayerOreList", "No Player OreData", tables.OreList, &OreData::enum_, &MatterOreData::ore, NewStack);
-    MatchRows(user.PlayerExerciseList, "PlayerExerciseList", "No PlayerExerciseData", tables.ExericeList, &ExerciseData::exerciseEnum, &MatterExericeData::exerciseEnum, NewTraining);
+    MatchRows(user.PlayerLMList, "PlayerLMList", "No PlayerLMData", tables.LMList, &LMData::lmEnum,
+              &MatterLMData::lmEnum, NewElement);
+    MatchRows(user.PlayerSkillList, "PlayerSkillList", "No PlayerSkillData", tables.SkillList,
+              &PlayerSkillData::skillEnum, &MatterSkillOfPlayerData::skillEnum, NewSkill);
+    MatchRows(user.PlayerOreList, "PlayerOreList", "No Player OreData", tables.OreList, &OreData::enum_,
+              &MatterOreData::ore, NewStack);
+    MatchRows(user.PlayerExerciseList, "PlayerExerciseList", "No PlayerExerciseData", tables.ExericeList,
+              &ExerciseData::exerciseEnum, &MatterExericeData::exerciseEnum, NewTraining);
     CompleteChallenges(user.VentureData);
     CompleteOutfits(user);
     CompleteLocks(user.LockData);

@@ -1,6 +1,7 @@
 #include "foundation/save/save_keeper.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/folders.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
@@ -33,7 +34,8 @@ LoadedState TryRead(std::string_view source, std::string_view text) {
 
 bool SetAside(std::string_view text) {
     std::string path;
-    for (int n = 1; path.empty() || PathExists(path); ++n) path = DataPath(fmt::format("GameData.unreadable-{}.json", n));
+    for (int n = 1; path.empty() || PathExists(path); ++n)
+        path = DataPath(fmt::format("GameData.unreadable-{}.json", n));
     if (!WriteFile(path, text)) return false;
     _QelLog::Warning(path, "holds a save that cannot be read");
     return true;

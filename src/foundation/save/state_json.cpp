@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
 #include "foundation/state/user_data.h"
 #include "foundation/utilities/qel_log.h"
 
@@ -26,7 +28,8 @@ public:
     void Write(std::integral auto number) { WriteNumber(number); }
     void Write(float number) { WriteNumber(std::isfinite(number) ? number : 0); }
     template <class E>
-    requires std::is_enum_v<E> void Write(E member) { WriteNumber(static_cast<int>(member)); }
+    requires std::is_enum_v<E>
+    void Write(E member) { WriteNumber(static_cast<int>(member)); }
 
     void Write(std::string& value) {
         const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
@@ -38,7 +41,8 @@ public:
     }
 
     void Write(LocalTime& t) {
-        text += fmt::format(R"("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}")", t.year, t.month, t.day, t.hour, t.minute, t.second);
+        text +=
+            fmt::format(R"("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}")", t.year, t.month, t.day, t.hour, t.minute, t.second);
     }
 
     template <class T>
@@ -57,7 +61,7 @@ public:
     }
 
     template <class T>
-    requires std::is_class_v<T> && (!std::ranges::range<T>) void Write(T& record) {
+    requires std::is_class_v<T> &&(!std::ranges::range<T>)void Write(T& record) {
         text += '{';
         record.VisitRecord(*this);
         Close('}');
@@ -104,13 +108,13 @@ private:
         if (!holds) throw UnreadableState(fmt::format("'{}' holds a value of the wrong kind", fieldName));
     }
 
-    void Read(const JsonValue& json, bool& flag) const {
+    void Read(const JsonValue& json, bool& flag) {
         Expect(json.is_boolean());
         flag = json.get<bool>();
     }
 
     template <std::integral T>
-    void Read(const JsonValue& json, T& number) const {
+    void Read(const JsonValue& json, T& number) {
         Expect(json.is_number());
         if (json.is_number_unsigned()) {
             number = SaturatingAdd(T{0}, json.get<uint64_t>());
@@ -121,25 +125,26 @@ private:
         }
     }
 
-    void Read(const JsonValue& json, float& number) const {
+    void Read(const JsonValue& json, float& number) {
         constexpr double largest = std::numeric_limits<float>::max();
         Expect(json.is_number());
         number = static_cast<float>(std::clamp(json.get<double>(), -largest, largest));
     }
 
     template <class E>
-    requires std::is_enum_v<E> void Read(const JsonValue& json, E& member) const {
+    requires std::is_enum_v<E>
+    void Read(const JsonValue& json, E& member) {
         int number = 0;
         Read(json, number);
         member = static_cast<E>(number);
     }
 
-    void Read(const JsonValue& json, std::string& text) const {
+    void Read(const JsonValue& json, std::string& text) {
         Expect(json.is_string());
         text = json.get<std::string>();
     }
 
-    void Read(const JsonValue& json, LocalTime& date) const {
+    void Read(const JsonValue& json, LocalTime& date) {
         Expect(json.is_string());
         const std::string text = json.get<std::string>();
         date = LocalTime::Parse(text).value_or(LocalTime::Parse(text + "T00:00:00").value_or(date));
@@ -166,7 +171,8 @@ private:
     }
 
     template <class T>
-    requires std::is_class_v<T> void Read(const JsonValue& json, T& record) {
+    requires std::is_class_v<T>
+    void Read(const JsonValue& json, T& record) {
         Expect(json.is_object());
         record.VisitRecord([&]<class Field>(std::string_view name, Field& field) {
             if constexpr (!isUnsaved<Field>) {

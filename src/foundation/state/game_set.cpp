@@ -1,7 +1,9 @@
 #include "foundation/state/game_set.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "engine/core/digest.h"
 #include "foundation/assets/resource_manager.h"
 #include "foundation/debug/sr_options.h"
@@ -85,7 +87,9 @@ bool DrainPool(uint64_t& pool, uint64_t& balance) {
 
 }  // namespace
 
-GameSet& GameSet::instance() { return App<GameSet>(); }
+GameSet& GameSet::instance() {
+    return App<GameSet>();
+}
 
 GameSet::GameSet() : userData(std::make_unique<UserData>()), saves(std::make_unique<SaveKeeper>()) {}
 
@@ -177,27 +181,40 @@ void GameSet::InitRewardPool() const {
     SDKManager::ReportProperty("Coins_Num", user.Money);
 }
 
-void GameSet::InitSDK() { SDKManager::CheckInit(); }
+void GameSet::InitSDK() {
+    SDKManager::CheckInit();
+}
 
-Lan GameSet::GetLan() { return Translate("Lang") == "EN" ? Lan::EN : Lan::CN; }
+Lan GameSet::GetLan() {
+    return Translate("Lang") == "EN" ? Lan::EN : Lan::CN;
+}
 
-std::string GameSet::GetMachineID() { return GetMD5String(App<platform::Device>().UniqueIdentifier()); }
+std::string GameSet::GetMachineID() {
+    return GetMD5String(App<platform::Device>().UniqueIdentifier());
+}
 
-std::string GameSet::GetMD5String(std::string_view text) { return Md5Hex(text); }
+std::string GameSet::GetMD5String(std::string_view text) {
+    return Md5Hex(text);
+}
 
 std::string GameSet::GetID() {
     const uint64_t high = App<Random>().Next();
     const uint64_t low = App<Random>().Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff, (low >> 50) | 0x8000, low & 0xffff'ffff'ffff);
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff,
+                       (low >> 50) | 0x8000, low & 0xffff'ffff'ffff);
 }
 
-int64_t GameSet::GetNowTimeS() { return App<Clock>().UnixSeconds(); }
+int64_t GameSet::GetNowTimeS() {
+    return App<Clock>().UnixSeconds();
+}
 
 std::string GameSet::DealTime(int64_t seconds) {
     return seconds >= 3600 ? ClockText(seconds) : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
-UserData& User() { return *GameSet::instance().userData; }
+UserData& User() {
+    return *GameSet::instance().userData;
+}
 
 const Matter& Tables() {
     const Matter* matter = GameSet::instance().matter.get();
@@ -209,6 +226,8 @@ void PlaySound(Clip clip) {
     if (const AudioManager* audio = GameSet::instance().audioManager.Get()) audio->PlayAudio(clip);
 }
 
-void TriggerTask(TaskEnum task, uint64_t amount) { _EventCenter::Broadcast(EventCode::OnTaskTrigger, task, amount); }
+void TriggerTask(TaskEnum task, uint64_t amount) {
+    _EventCenter::Broadcast(EventCode::OnTaskTrigger, task, amount);
+}
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "foundation/state/save_lock_data.h"
 
 #include <optional>
+
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -33,7 +34,8 @@ bool IsSkillLocked(LockSkillType type, int best) {
 void UpdateSkillLock(LockSkillData& entry, int best) {
     const bool wasLocked = std::exchange(entry.isLock, IsSkillLocked(entry.lockType, best));
     const PlayerSkillData* skill = SkillAt(static_cast<int>(entry.lockType));
-    if (wasLocked && !entry.isLock && skill) SDKManager::SendEvent("Skill_Unlock", "Skill_Name", EnumName(skill->skillEnum));
+    if (wasLocked && !entry.isLock && skill)
+        SDKManager::SendEvent("Skill_Unlock", "Skill_Name", EnumName(skill->skillEnum));
 }
 
 }  // namespace
@@ -59,11 +61,16 @@ void SaveLockData::AnnounceUnlocks(int best) {
     const auto at = [](LockType lock) { return static_cast<int>(lock); };
     const Milestone milestones[] = {
         {at(LockType::Venture), CanTipVenture, "TipMess_UnLock_Venture_1", TipEnum::Venture, {}, "Tower_Unlock"},
-        {at(LockType::Exercise), CanTipExercise, "TipMess_UnLock_Exercise", TipEnum::Exercise, TaskEnum::AddExerciseLevel, "Buff_Unlock"},
-        {skillsLevel, CanTipSkill, "TipMess_UnLock_Skill", TipEnum::Skill, TaskEnum::AddSkillLevel, "Skill_Function_Unlock"},
-        {at(LockType::LM), CanTipLM, "TipMess_UnLock_LM", TipEnum::Venture_LM, TaskEnum::PassVenture_2, "Mountain_Unlock"},
-        {at(LockType::Outfit), CanTipOutfit, "TipMess_UnLock_Outfit", TipEnum::Outfit, TaskEnum::GetOutfit, "Equipment_Unlock"},
-        {at(LockType::Venture_BOSS), CanTipVenture_Boss, "TipMess_UnLock_Venture_3", TipEnum::Venture_Boss, TaskEnum::PassVenture_3, "Boss_Unlock"},
+        {at(LockType::Exercise), CanTipExercise, "TipMess_UnLock_Exercise", TipEnum::Exercise,
+         TaskEnum::AddExerciseLevel, "Buff_Unlock"},
+        {skillsLevel, CanTipSkill, "TipMess_UnLock_Skill", TipEnum::Skill, TaskEnum::AddSkillLevel,
+         "Skill_Function_Unlock"},
+        {at(LockType::LM), CanTipLM, "TipMess_UnLock_LM", TipEnum::Venture_LM, TaskEnum::PassVenture_2,
+         "Mountain_Unlock"},
+        {at(LockType::Outfit), CanTipOutfit, "TipMess_UnLock_Outfit", TipEnum::Outfit, TaskEnum::GetOutfit,
+         "Equipment_Unlock"},
+        {at(LockType::Venture_BOSS), CanTipVenture_Boss, "TipMess_UnLock_Venture_3", TipEnum::Venture_Boss,
+         TaskEnum::PassVenture_3, "Boss_Unlock"},
     };
     for (const Milestone& milestone : milestones) {
         if (best != milestone.level || !std::exchange(milestone.canTip, false)) continue;

@@ -12,7 +12,8 @@ uint64_t IdleIncome(ExerciseEnum training, uint32_t minutes) {
     const int level = User().MaxPassLevel / 10 * 10 + 10;
     const auto hourly = Truncate<uint64_t>(_Expand::Amend(level, UserDataGet::GetExerciseValue(training) + 2));
     const auto earned = Truncate<uint64_t>(static_cast<float>(hourly) / 60 * static_cast<float>(minutes));
-    const float bonus = _Expand::Amend(static_cast<float>(earned), UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp));
+    const float bonus =
+        _Expand::Amend(static_cast<float>(earned), UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp));
     return SaturatingAdd(earned, Truncate<int64_t>(bonus));
 }
 
@@ -35,10 +36,12 @@ void SaveTimeBonusData::GetOnlineBonus_2(float times) {
 
     // Emptied before the list opens and saves, so that no saved state holds both the reward and the right to it.
     const float percent = times * 100;
-    const uint64_t money = _Expand::Amend(std::exchange(OnlineTimeBonusCounter_2, 0) / 60 * idleMoneyPerMinute, percent);
+    const uint64_t money =
+        _Expand::Amend(std::exchange(OnlineTimeBonusCounter_2, 0) / 60 * idleMoneyPerMinute, percent);
     const uint64_t jade = _Expand::Amend(std::exchange(OnlineTimeBonus2_JadeCount, 0), percent);
     const uint64_t souls = _Expand::Amend(std::exchange(OnlineTimeBonus2_SoulsCount, 0), percent);
-    OpenRewardList({_Expand::Amended(money, UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp)), jade, souls, 0});
+    OpenRewardList(
+        {_Expand::Amended(money, UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp)), jade, souls, 0});
 }
 
 void SaveTimeBonusData::GetSingeBonus(int day) const {

@@ -1,6 +1,7 @@
 #include "foundation/state/save_venture_data.h"
 
 #include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
 

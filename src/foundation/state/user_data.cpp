@@ -1,6 +1,7 @@
 #include "foundation/state/user_data.h"
 
 #include <algorithm>
+
 #include "foundation/foundation.h"
 #include "foundation/state/time_stamp.h"
 
@@ -27,8 +28,14 @@ struct Gem {
     VxRVPositionName position;
 };
 
-constexpr Gem jade{&UserData::Jade, &UserData::RewardSDKTimer_Jade, Currency::Jade, EventCode::OnUpdateJade, "Add Jade", "TipMess_NeedsJade", PanelKind::JadeOffer, VxRVPositionName::RV_JadeMore};
-constexpr Gem souls{&UserData::Souls, &UserData::RewardSDKTimer_Souls, Currency::Souls, EventCode::OnUpdateSouls, "Add Souls", "TipMess_NeedsSouls", PanelKind::SoulsOffer, VxRVPositionName::RV_GemsMore};
+constexpr Gem jade{&UserData::Jade,      &UserData::RewardSDKTimer_Jade,
+                   Currency::Jade,       EventCode::OnUpdateJade,
+                   "Add Jade",           "TipMess_NeedsJade",
+                   PanelKind::JadeOffer, VxRVPositionName::RV_JadeMore};
+constexpr Gem souls{&UserData::Souls,      &UserData::RewardSDKTimer_Souls,
+                    Currency::Souls,       EventCode::OnUpdateSouls,
+                    "Add Souls",           "TipMess_NeedsSouls",
+                    PanelKind::SoulsOffer, VxRVPositionName::RV_GemsMore};
 
 void AddGem(UserData& user, const Gem& gem, uint64_t value) {
     user.*gem.balance = SaturatingAdd(user.*gem.balance, value);
@@ -60,7 +67,9 @@ bool TryUseGem(UserData& user, const Gem& gem, uint64_t value) {
     constexpr uint64_t gemsForAVideo = 200;
     if (TryPay(user.*gem.balance, value, gem.changed, gem.shortTerm)) return true;
     if (user.IAP_TryTipStartNode()) return false;
-    const Action watch = [&gem] { SDKManager::PlayVideo(gem.position, [&gem] { AddGem(User(), gem, gemsForAVideo); }); };
+    const Action watch = [&gem] {
+        SDKManager::PlayVideo(gem.position, [&gem] { AddGem(User(), gem, gemsForAVideo); });
+    };
     Presentation::Show(gem.offer, watch, Action());
     return false;
 }
@@ -86,9 +95,13 @@ void UserData::AddMoney(uint64_t value) {
     _EventCenter::Broadcast(EventCode::OnUpdateMoney);
 }
 
-void UserData::AddJade(uint64_t value) { AddGem(*this, jade, value); }
+void UserData::AddJade(uint64_t value) {
+    AddGem(*this, jade, value);
+}
 
-void UserData::AddSouls(uint64_t value) { AddGem(*this, souls, value); }
+void UserData::AddSouls(uint64_t value) {
+    AddGem(*this, souls, value);
+}
 
 void UserData::AddRaffleTicket(uint64_t value) {
     RaffleTicket = SaturatingAdd(RaffleTicket, value);
@@ -190,15 +203,25 @@ bool UserData::TryUseMoney(uint64_t value) {
     return true;
 }
 
-bool UserData::TryUseJade(uint64_t value) { return TryUseGem(*this, jade, value); }
+bool UserData::TryUseJade(uint64_t value) {
+    return TryUseGem(*this, jade, value);
+}
 
-bool UserData::TryUseSouls(uint64_t value) { return TryUseGem(*this, souls, value); }
+bool UserData::TryUseSouls(uint64_t value) {
+    return TryUseGem(*this, souls, value);
+}
 
-bool UserData::TryUseRaffleTicket(uint64_t value) { return TryPay(RaffleTicket, value, EventCode::OnUpdateRaffleTicket, "TipMess_NeedsKey"); }
+bool UserData::TryUseRaffleTicket(uint64_t value) {
+    return TryPay(RaffleTicket, value, EventCode::OnUpdateRaffleTicket, "TipMess_NeedsKey");
+}
 
-bool UserData::TryUsePickAxe(float value) { return TryPay(PickAxe, value, EventCode::OnUpdatePickAxe, "TipMess_NeedsPickAxe"); }
+bool UserData::TryUsePickAxe(float value) {
+    return TryPay(PickAxe, value, EventCode::OnUpdatePickAxe, "TipMess_NeedsPickAxe");
+}
 
-bool UserData::TryUseMP(float value) { return TryPay(MP, value, EventCode::OnUpdateMP, "TipMess_NeedsMP"); }
+bool UserData::TryUseMP(float value) {
+    return TryPay(MP, value, EventCode::OnUpdateMP, "TipMess_NeedsMP");
+}
 
 bool UserData::TryUseOre(const std::vector<OreData>& needs) {
     if (std::ranges::any_of(needs, [](const OreData& need) { return need.count > need.GetHasNumber(); })) {
@@ -226,7 +249,8 @@ bool UserData::TryUseLS(LMData& element) {
 }
 
 bool UserData::IAP_TryTipStartNode() {
-    const bool isDue = std::exchange(IAPData.IsStartBonus_1_Tiped, false) || std::exchange(IAPData.IsStartBonus_2_Tiped, false);
+    const bool isDue =
+        std::exchange(IAPData.IsStartBonus_1_Tiped, false) || std::exchange(IAPData.IsStartBonus_2_Tiped, false);
     if (isDue) Presentation::Show(PanelKind::Store);
     return isDue;
 }
@@ -280,6 +304,8 @@ void UserData::LimitMP() {
     if (static_cast<float>(MP) > most) MP = Truncate<int>(most);
 }
 
-void UserData::LogPickAxes() const { _QelLog::Print(PickAxe, "PickAxeUPdate"); }
+void UserData::LogPickAxes() const {
+    _QelLog::Print(PickAxe, "PickAxeUPdate");
+}
 
 }  // namespace ember

@@ -1,7 +1,9 @@
 #include "foundation/tables/matter.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "foundation/state/game_set.h"
 #include "foundation/utilities/qel_log.h"
 
@@ -32,7 +34,8 @@ public:
 
     void RefuseOthers() const {
         for (const XmlElement::Attribute& attribute : element.attributes) {
-            if (std::ranges::count(taken, attribute.name) == 0) element.Fail(fmt::format("nothing reads '{}'", attribute.name));
+            if (std::ranges::count(taken, attribute.name) == 0)
+                element.Fail(fmt::format("nothing reads '{}'", attribute.name));
         }
     }
 
@@ -100,7 +103,8 @@ uint64_t Times(uint64_t value, float factor) {
 }  // namespace
 
 const XmlElement& Matter::Section(const XmlElement& root, std::string_view tag) {
-    if (std::ranges::count(root.children, tag, &XmlElement::tag) != 1) root.Fail(fmt::format("there must be one <{}>", tag));
+    if (std::ranges::count(root.children, tag, &XmlElement::tag) != 1)
+        root.Fail(fmt::format("there must be one <{}>", tag));
     return *std::ranges::find(root.children, tag, &XmlElement::tag);
 }
 

@@ -58,7 +58,9 @@ public:
     std::vector<MatterTeachTaskData> TeachTaskList;
     std::vector<MatterTestData> TestDataList;
 
-    RECORD_FIELDS(EnemyList, BossList, SwordList, SwordAffixList, LMAffixList, LMList, OreList, SkillList, ExericeList, ForgeNeedsOreList, OnlineTimeBonusList, AwardList, OutfitList, OutfitLevelDataList, TeachTaskList, TestDataList)
+    RECORD_FIELDS(EnemyList, BossList, SwordList, SwordAffixList, LMAffixList, LMList, OreList, SkillList, ExericeList,
+                  ForgeNeedsOreList, OnlineTimeBonusList, AwardList, OutfitList, OutfitLevelDataList, TeachTaskList,
+                  TestDataList)
 
     /// The one child of the file's root with this tag.
     static const XmlElement& Section(const XmlElement& root, std::string_view tag);

@@ -1,9 +1,11 @@
 #include "foundation/tables/matter_check.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "engine/core/content_error.h"
 #include "foundation/records/sword_data.h"
 #include "foundation/state/save_time_bonus_data.h"
@@ -103,7 +105,8 @@ private:
     void ExpectEachKind(std::string_view table, const std::vector<Row>& rows, Kind Row::*key) {
         for (int i = 0; i < enumCount<Kind>; ++i) {
             const auto kind = static_cast<Kind>(i);
-            ExpectOf(table, std::ranges::count(rows, kind, key) == 1, fmt::format("<{}> needs one row for {}", table, EnumName(kind)));
+            ExpectOf(table, std::ranges::count(rows, kind, key) == 1,
+                     fmt::format("<{}> needs one row for {}", table, EnumName(kind)));
         }
     }
     template <class Row, class Kind>
@@ -138,12 +141,14 @@ private:
 
     void CheckOres() {
         ForEachRow("OreList", matter.OreList, [&](const MatterOreData& row, int) {
-            Expect(row.needPower >= 1 && row.needPower <= Training(ExerciseEnum::MaxPickAxe).baseValue, "needPower must lie between 1 and the base of MaxPickAxe");
+            Expect(row.needPower >= 1 && row.needPower <= Training(ExerciseEnum::MaxPickAxe).baseValue,
+                   "needPower must lie between 1 and the base of MaxPickAxe");
         });
     }
 
     void CheckEvolution() {
-        ExpectOf("ForgeNeedsOreList", matter.ForgeNeedsOreList.size() == swordRows - 1, "there must be a row for each weapon level but the last");
+        ExpectOf("ForgeNeedsOreList", matter.ForgeNeedsOreList.size() == swordRows - 1,
+                 "there must be a row for each weapon level but the last");
         ForEachRow("ForgeNeedsOreList", matter.ForgeNeedsOreList, [&](const MatterForgeNeedsOreData& row, int i) {
             Expect(row.level == i, "level must count the rows from 0");
             Expect(!row.oreData.empty() && row.oreData.size() <= mostOresInAPrice, "a price is one to three ores");
@@ -151,7 +156,8 @@ private:
                 const MatterOreData& ore = matter.OreList[static_cast<size_t>(need.enum_)];
                 Expect(ore.unLockLevel <= i, fmt::format("{} is asked for before it unlocks", EnumName(ore.ore)));
                 Expect(need.count >= 1, "a count must be at least 1");
-                Expect(i > 0 || (need.count == 1 && need.enum_ <= OreEnum::IronOre), "the tutorial has one copper and one iron to pay with");
+                Expect(i > 0 || (need.count == 1 && need.enum_ <= OreEnum::IronOre),
+                       "the tutorial has one copper and one iron to pay with");
             }
         });
     }
@@ -165,7 +171,8 @@ private:
 
     void ExpectSoundPrices(int maxLevel, uint64_t firstPrice) {
         Expect(maxLevel >= 0 && maxLevel <= UserDataGet::lastCurveLevel, "the cost curve ends at level 79");
-        Expect(firstPrice >= 1 && firstPrice <= UserDataGet::highestCurveBase, "the first price must lie between 1 and 1000000");
+        Expect(firstPrice >= 1 && firstPrice <= UserDataGet::highestCurveBase,
+               "the first price must lie between 1 and 1000000");
     }
 
     void CheckSkills() {
@@ -175,7 +182,8 @@ private:
             Expect(row.maxLevel >= 3, "a skill must reach level 3 to open the next");
             Expect(row.maxDuration > 0 && row.maxCD > 0, "duration and cool-down must be above 0");
             const float dearest = row.baseNeedMP + row.addMPNeedsOfOneLevel * static_cast<float>(row.maxLevel);
-            Expect(row.baseNeedMP <= maxMP.ValueAt(0) && dearest <= maxMP.ValueAt(maxMP.maxLevel), "the skill costs more than MaxMP holds");
+            Expect(row.baseNeedMP <= maxMP.ValueAt(0) && dearest <= maxMP.ValueAt(maxMP.maxLevel),
+                   "the skill costs more than MaxMP holds");
         });
     }
 
@@ -187,14 +195,17 @@ private:
             if (limit == std::end(trainingLimits)) {
                 return Expect(row.maxLevel == 0, fmt::format("no rule reads {}, so it must not be for sale", name));
             }
-            Expect(Keeps(row, *limit), fmt::format("{} must stay {}at least {} and below {}", name, limit->isWhole ? "whole, " : "", limit->least, limit->below));
+            Expect(Keeps(row, *limit), fmt::format("{} must stay {}at least {} and below {}", name,
+                                                   limit->isWhole ? "whole, " : "", limit->least, limit->below));
         });
     }
 
     void CheckOnlineRewards() {
-        ExpectOf("OnlineTimeBonusList", matter.OnlineTimeBonusList.size() == SaveTimeBonusData::onlineRewardCount, "there must be nine online rewards");
+        ExpectOf("OnlineTimeBonusList", matter.OnlineTimeBonusList.size() == SaveTimeBonusData::onlineRewardCount,
+                 "there must be nine online rewards");
         ForEachRow("OnlineTimeBonusList", matter.OnlineTimeBonusList, [&](const MatterOnlineTimeBonus& row, int) {
-            Expect(row.needsTime >= 1 && row.needsTime <= SaveTimeBonusData::mostOnlineMinutes, "needsTime must lie between 1 and 120");
+            Expect(row.needsTime >= 1 && row.needsTime <= SaveTimeBonusData::mostOnlineMinutes,
+                   "needsTime must lie between 1 and 120");
             Expect(row.number >= 1, "number must be at least 1");
         });
     }
@@ -205,7 +216,8 @@ private:
             const bool isForgeLevel = row.task == TaskEnum::ForgeSwordTo || row.task == TaskEnum::ForgeSwordTo_2;
             Expect(!isForgeLevel || row.targetValue <= SwordData::maxForgeLevel, "no sword is forged that far");
             Expect(row.task != TaskEnum::PassFinish, "only the tutorial counts PassFinish");
-            Expect(std::cmp_greater_equal(reached, LevelNeededFor(row.task)), "the task comes before a PassReach that opens its feature");
+            Expect(std::cmp_greater_equal(reached, LevelNeededFor(row.task)),
+                   "the task comes before a PassReach that opens its feature");
             if (row.task == TaskEnum::PassReach) reached = std::max(reached, row.targetValue);
         });
     }

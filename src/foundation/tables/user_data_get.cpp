@@ -1,7 +1,9 @@
 #include "foundation/tables/user_data_get.h"
 
 #include <fmt/core.h>
+
 #include <cmath>
+
 #include "engine/language/language.h"
 #include "foundation/state/game_set.h"
 #include "foundation/utilities/qel_log.h"
@@ -86,23 +88,41 @@ const MatterLMAffixData* ElementAffixRow(LMAffixEnum kind) {
 
 }  // namespace
 
-const MatterExericeData* UserDataGet::GetMatter(ExerciseEnum kind) { return RequireRow(Tables().ExericeList, &MatterExericeData::exerciseEnum, kind); }
+const MatterExericeData* UserDataGet::GetMatter(ExerciseEnum kind) {
+    return RequireRow(Tables().ExericeList, &MatterExericeData::exerciseEnum, kind);
+}
 
-const MatterSwordData* UserDataGet::GetMatter(const SwordData& sword) { return RequireRow(Tables().SwordList, &MatterSwordData::weaponLevel, sword.weaponLevel); }
+const MatterSwordData* UserDataGet::GetMatter(const SwordData& sword) {
+    return RequireRow(Tables().SwordList, &MatterSwordData::weaponLevel, sword.weaponLevel);
+}
 
-const MatterSkillOfPlayerData* UserDataGet::GetMatter(PlayerSkillEnum kind) { return RequireRow(Tables().SkillList, &MatterSkillOfPlayerData::skillEnum, kind); }
+const MatterSkillOfPlayerData* UserDataGet::GetMatter(PlayerSkillEnum kind) {
+    return RequireRow(Tables().SkillList, &MatterSkillOfPlayerData::skillEnum, kind);
+}
 
-const MatterAwardData* UserDataGet::GetMatter(MatterAwardData::RewardEnum kind) { return RequireRow(Tables().AwardList, &MatterAwardData::awardEnum, kind); }
+const MatterAwardData* UserDataGet::GetMatter(MatterAwardData::RewardEnum kind) {
+    return RequireRow(Tables().AwardList, &MatterAwardData::awardEnum, kind);
+}
 
-const MatterLMData* UserDataGet::GetMatter(LMEnum kind) { return RequireRow(Tables().LMList, &MatterLMData::lmEnum, kind); }
+const MatterLMData* UserDataGet::GetMatter(LMEnum kind) {
+    return RequireRow(Tables().LMList, &MatterLMData::lmEnum, kind);
+}
 
-const MatterOreData* UserDataGet::GetMatter(OreEnum kind) { return RequireRow(Tables().OreList, &MatterOreData::ore, kind); }
+const MatterOreData* UserDataGet::GetMatter(OreEnum kind) {
+    return RequireRow(Tables().OreList, &MatterOreData::ore, kind);
+}
 
-const MatterData_Outfit* UserDataGet::GetMatter(OutfitType type) { return RequireRow(Tables().OutfitList, &MatterData_Outfit::type, type); }
+const MatterData_Outfit* UserDataGet::GetMatter(OutfitType type) {
+    return RequireRow(Tables().OutfitList, &MatterData_Outfit::type, type);
+}
 
-const MatterData_OutfitLevelData* UserDataGet::GetMatter(OutfitLevel level) { return RequireRow(Tables().OutfitLevelDataList, &MatterData_OutfitLevelData::outfitLevel, level); }
+const MatterData_OutfitLevelData* UserDataGet::GetMatter(OutfitLevel level) {
+    return RequireRow(Tables().OutfitLevelDataList, &MatterData_OutfitLevelData::outfitLevel, level);
+}
 
-LMData* UserDataGet::GetUserData(LMEnum kind) { return RequireRecord(User().PlayerLMList, &LMData::lmEnum, kind); }
+LMData* UserDataGet::GetUserData(LMEnum kind) {
+    return RequireRecord(User().PlayerLMList, &LMData::lmEnum, kind);
+}
 
 float UserDataGet::GetExerciseValue(ExerciseEnum kind) {
     const ExerciseData* entry = Training(kind);
@@ -117,11 +137,17 @@ void UserDataGet::AddExerciseValue(ExerciseEnum kind, float value) {
     if (ExerciseData* entry = Training(kind)) entry->value += value;
 }
 
-bool UserDataGet::GetIsLock(LockType type) { return IsLocked(User().LockData.lockDataList, type); }
+bool UserDataGet::GetIsLock(LockType type) {
+    return IsLocked(User().LockData.lockDataList, type);
+}
 
-bool UserDataGet::GetIsLock(LockSkillType type) { return IsLocked(User().LockData.lockSkillList, type); }
+bool UserDataGet::GetIsLock(LockSkillType type) {
+    return IsLocked(User().LockData.lockSkillList, type);
+}
 
-bool UserDataGet::GetIsLock(LockOreType type) { return IsLocked(User().LockData.lockOreList, type); }
+bool UserDataGet::GetIsLock(LockOreType type) {
+    return IsLocked(User().LockData.lockOreList, type);
+}
 
 std::string UserDataGet::GetSwordAffixName(const AffixData& affix) {
     const MatterSwordAffixValue* row = SwordAffixRow(affix.affixEnum);
@@ -161,7 +187,8 @@ std::string UserDataGet::AddColorOfLevel(std::string_view text, int grade) {
 std::string UserDataGet::GetAffixString(const AffixData& affix) {
     const auto kind = static_cast<size_t>(affix.affixEnum);
     const std::string stat = kind < affixTerms.size() ? Translate(affixTerms[kind]) : "";
-    return AddColorOfLevel(fmt::format("[{0}] {1}+{2}%", EnumName(affix.affixLevel), stat, affix.value), static_cast<int>(affix.affixLevel));
+    return AddColorOfLevel(fmt::format("[{0}] {1}+{2}%", EnumName(affix.affixLevel), stat, affix.value),
+                           static_cast<int>(affix.affixLevel));
 }
 
 std::string UserDataGet::ConvertValueToString(uint64_t value) {

@@ -1,9 +1,11 @@
 #include "foundation/utilities/expand.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
 #include "engine/core/numbers.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_rect.h"
@@ -43,14 +45,16 @@ uint64_t _Expand::Amended(uint64_t value, float percentage) {
 }
 
 std::string _Expand::AddColor(std::string_view text, Color color) {
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), text);
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", ChannelByte(color.r), ChannelByte(color.g),
+                       ChannelByte(color.b), text);
 }
 
 std::string _Expand::AddSize(std::string_view text, int size) {
     return fmt::format("<size=#{0}>{1}</size>", size, text);
 }
 
-float _Expand::GetScrollViewNormalizedPositionOnlyOne(const ScrollRect& scrollRect, int currentChildIndex, bool inverse, float pixelOffset) {
+float _Expand::GetScrollViewNormalizedPositionOnlyOne(const ScrollRect& scrollRect, int currentChildIndex, bool inverse,
+                                                      float pixelOffset) {
     const LineLayout* line = LineOf(scrollRect);
     if (!line) {
         _QelLog::Error(scrollRect.GetNode().id, "not a filled list that scrolls along its layout");
@@ -58,7 +62,8 @@ float _Expand::GetScrollViewNormalizedPositionOnlyOne(const ScrollRect& scrollRe
     }
     const int axis = scrollRect.vertical ? 1 : 0;
     const float range = scrollRect.content->Size()[axis] - scrollRect.viewport->Size()[axis];
-    const float start = (scrollRect.content->Child(0).Size()[axis] + line->spacing) * static_cast<float>(currentChildIndex);
+    const float start =
+        (scrollRect.content->Child(0).Size()[axis] + line->spacing) * static_cast<float>(currentChildIndex);
     const float offset = scrollRect.vertical ? pixelOffset : -pixelOffset;
     return std::clamp(inverse ? 1 - (start + offset) / range : (start - offset) / range, 0.0f, 1.0f);
 }

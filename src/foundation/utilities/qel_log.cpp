@@ -1,6 +1,7 @@
 #include "foundation/utilities/qel_log.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "foundation/utilities/expand.h"
 
@@ -13,21 +14,37 @@ constexpr Color lightRed{1, 0.5f, 0.5f};
 
 }  // namespace
 
-void _QelLog::Print(const LogValue& object, const LogValue& message) { PrintIn(Color::White(), object, message); }
+void _QelLog::Print(const LogValue& object, const LogValue& message) {
+    PrintIn(Color::White(), object, message);
+}
 
-void _QelLog::PrintRed(const LogValue& object, const LogValue& message) { PrintIn({1, 0.2f, 0.2f}, object, message); }
+void _QelLog::PrintRed(const LogValue& object, const LogValue& message) {
+    PrintIn({1, 0.2f, 0.2f}, object, message);
+}
 
-void _QelLog::PrintGreen(const LogValue& object, const LogValue& message) { PrintIn({0.2f, 1, 0.2f}, object, message); }
+void _QelLog::PrintGreen(const LogValue& object, const LogValue& message) {
+    PrintIn({0.2f, 1, 0.2f}, object, message);
+}
 
-void _QelLog::PrintBlue(const LogValue& object, const LogValue& message) { PrintIn({0, 0.5f, 1}, object, message); }
+void _QelLog::PrintBlue(const LogValue& object, const LogValue& message) {
+    PrintIn({0, 0.5f, 1}, object, message);
+}
 
-void _QelLog::PrintYellow(const LogValue& object, const LogValue& message) { PrintIn({1, 0.92156863f, 0.015686275f}, object, message); }
+void _QelLog::PrintYellow(const LogValue& object, const LogValue& message) {
+    PrintIn({1, 0.92156863f, 0.015686275f}, object, message);
+}
 
-void _QelLog::PrintCyan(const LogValue& object, const LogValue& message) { PrintIn({0, 1, 1}, object, message); }
+void _QelLog::PrintCyan(const LogValue& object, const LogValue& message) {
+    PrintIn({0, 1, 1}, object, message);
+}
 
-void _QelLog::Warning(const LogValue& object, const LogValue& message) { PrintIn(warningYellow, fmt::format("WARNING:  {0} ", object.text), message); }
+void _QelLog::Warning(const LogValue& object, const LogValue& message) {
+    PrintIn(warningYellow, fmt::format("WARNING:  {0} ", object.text), message);
+}
 
-void _QelLog::Error(const LogValue& object, const LogValue& message) { PrintIn(lightRed, fmt::format("ERROR: {0} ", object.text), message); }
+void _QelLog::Error(const LogValue& object, const LogValue& message) {
+    PrintIn(lightRed, fmt::format("ERROR: {0} ", object.text), message);
+}
 
 std::string _QelLog::FormatType(const LogValue& object, Color color) {
     if (object.IsNull()) return {};

@@ -1,6 +1,7 @@
 #include "foundation/utilities/texts.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "foundation/tables/user_data_get.h"
 
