@@ -20,10 +20,13 @@ public:
     static void Write(LogLevel level, std::string_view line);
 
     void AddSink(Sink sink);
+    /// While it is off, every line is dropped.
+    void SetEnabled(bool value);
 
 private:
     std::mutex mutex;
     std::vector<Sink> sinks;
+    bool enabled = true;
 };
 
 }  // namespace ember

@@ -80,7 +80,7 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// `done` runs when the start has ended, well or not. Throws when it cannot even begin.
+    /// `done` runs on the main thread when the start has ended, well or not. Throws when it cannot even begin.
     virtual void StartServicesCore(std::string_view environment, Action done) = 0;
     virtual StoreConfiguration& Configuration() = 0;
     /// `listener` must last for the rest of the run. A call made while the store is starting replaces the products.

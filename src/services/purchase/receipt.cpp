@@ -1,0 +1,30 @@
+#include "services/purchase/receipt.h"
+
+#include "platform/json.h"
+
+namespace ember {
+namespace {
+
+/// The text under `key` in a JSON object; empty when there is none.
+std::string TextIn(std::string_view json, std::string_view key) {
+    try {
+        return Json::Parse(json)[key].Text();
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+Receipt Receipt::Parse(std::string_view text, bool isAndroid) {
+    // Each layer is a JSON text inside the one before.
+    const std::string purchase = TextIn(TextIn(text, "Payload"), "json");
+    Receipt receipt{.store = TextIn(text, "Store"),
+                    .purchaseToken = isAndroid ? TextIn(purchase, "purchaseToken") : "",
+                    .orderId = isAndroid ? TextIn(purchase, "orderId") : TextIn(text, "TransactionID"),
+                    .profileId = TextIn(purchase, "obfuscatedProfileId")};
+    receipt.isWhole = !receipt.store.empty() && !receipt.orderId.empty() && !(isAndroid && receipt.purchaseToken.empty());
+    return receipt;
+}
+
+}  // namespace ember
