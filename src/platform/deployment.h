@@ -8,7 +8,8 @@ namespace ember {
 /// What differs between one deployment of the game and another: `App<Deployment>()`. Each field is explained in
 /// content/config/deployment.json.
 struct Deployment {
-    static constexpr std::string_view fileName = "deployment.json";
+    /// Below content/, and below the assets folder.
+    static constexpr auto path = "config/deployment.json";
 
     /// The file shipped in this run's assets folder.
     Deployment();

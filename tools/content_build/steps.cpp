@@ -19,7 +19,7 @@ void TakeSource(BuildContext& build, const std::string& path) {
     if (!std::ranges::all_of(Split(path, '/'), PackageManifest::IsPlainName)) {
         throw ContentError("content/" + path, 1, "a name may hold only letters, digits, '.', '-' and '_'");
     }
-    if (path.starts_with("art/") || path.starts_with("sound/")) return;
+    if (path.starts_with("art/") || path.starts_with("sound/") || path.starts_with("config/")) return;
     if (path.ends_with(".xml")) build.ParseSource(path);
     if (!IsLoose(path)) build.Add(path, {build.SourceFile(path), Md5Hex(build.ReadSource(path))});
 }
@@ -46,10 +46,12 @@ std::vector<std::string> BuildContent(const std::string& contentFolder, const st
     CheckTerms(build);
     BuildSounds(build);
     BuildAtlases(build);
+    const std::map<std::string, std::string> config = BuildConfig(build);
     if (build.Mistakes().empty()) {
         build.Attempt([&] {
             WritePackage(build, PackageName(build), assetsFolder);
             CopyLooseFiles(build, assetsFolder);
+            for (const auto& [path, bytes] : config) WriteIfChanged(assetsFolder + "/" + path, bytes);
             build.PruneCache();
         });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ void BuildAtlases(BuildContext& build);
 void BuildSounds(BuildContext& build);
 /// Every term is defined once, in every language, with the same placeholders in each.
 void CheckTerms(BuildContext& build);
+/// config/ becomes the settings files and the two enciphered configuration files, by their paths among the assets.
+std::map<std::string, std::string> BuildConfig(BuildContext& build);
 /// Writes the products as bundles with their manifest, and removes those of earlier builds.
 void WritePackage(BuildContext& build, const std::string& packageName, const std::string& assetsFolder);
 

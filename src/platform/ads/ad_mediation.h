@@ -76,6 +76,8 @@ class AdMediation {
 public:
     virtual ~AdMediation() = default;
 
+    /// Opens the service's own screen for testers.
+    virtual void ShowMediationDebugger() = 0;
     virtual void SetCreativeDebuggerEnabled(bool enable) = 0;
     virtual void SetAgeRestrictedUser(bool restricted) = 0;
     virtual void SetVerboseLogging(bool enable) = 0;

@@ -11,8 +11,6 @@ namespace ember::sandbox {
 /// the moment it matters, so a test may change it in mid-run.
 class Settings {
 public:
-    static constexpr std::string_view fileName = "sandbox.json";
-
     /// The file shipped in this run's assets folder.
     Settings();
 

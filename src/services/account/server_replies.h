@@ -19,8 +19,9 @@ struct ServerBackLoginInfo {
     std::string email;
 
     static ServerBackLoginInfo FromJson(const Json& json) {
-        return {json["user_id"].Text(), json["token"].Text(), json["user_type"].Int(), json["first_login"].Int(),
-                json["display_name"].Text(), json["photo_url"].Text(), json["email"].Text()};
+        return {json["user_id"].Text(),    json["token"].Text(),        json["user_type"].Int(),
+                json["first_login"].Int(), json["display_name"].Text(), json["photo_url"].Text(),
+                json["email"].Text()};
     }
 };
 
@@ -30,14 +31,17 @@ struct ServerBackBindInfo {
     /// Two of them when the identity already belongs to another user.
     std::vector<std::string> user_ids;
 
-    static ServerBackBindInfo FromJson(const Json& json) { return {json["user_id"].Text(), json["token"].Text(), json["user_ids"].Texts()}; }
+    static ServerBackBindInfo FromJson(const Json& json) {
+        return {json["user_id"].Text(), json["token"].Text(), json["user_ids"].Texts()};
+    }
 };
 
 struct ServerBackUserDetailInfo {
     std::string nickname, avatar, province, city, uid, email;
 
     static ServerBackUserDetailInfo FromJson(const Json& json) {
-        return {json["nickname"].Text(), json["avatar"].Text(), json["province"].Text(), json["city"].Text(), json["uid"].Text(), json["email"].Text()};
+        return {json["nickname"].Text(), json["avatar"].Text(), json["province"].Text(),
+                json["city"].Text(),     json["uid"].Text(),    json["email"].Text()};
     }
 };
 

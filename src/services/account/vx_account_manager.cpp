@@ -25,7 +25,9 @@ using enum VxBindAccountStatus;
 using Names = VxInnerStaticSting;
 using platform::GamesSignIn;
 
-std::string StoredUserId() { return VxTools::GetPlayerPrefsString(VxAccountManager::staticSaveKey_UserID); }
+std::string StoredUserId() {
+    return VxTools::GetPlayerPrefsString(VxAccountManager::staticSaveKey_UserID);
+}
 
 void StoreAccount(const UserInfo& user) {
     VxTools::SavePlayerPrefsString(VxAccountManager::staticSaveKey_UserID, user.userID);
@@ -38,7 +40,8 @@ void Report(std::string_view event, VxLoginType type) {
 }
 
 void ReportFailure(std::string_view event, VxLoginType type, const std::string& reason) {
-    VxAnalyticsManager::Instance().TrackEvent(event, Names::VX_Account, VxAccountManager::GetLoginTypeString(type), "fail_reason", reason);
+    VxAnalyticsManager::Instance().TrackEvent(event, Names::VX_Account, VxAccountManager::GetLoginTypeString(type),
+                                              "fail_reason", reason);
 }
 
 void ReportResult(const LoginInfo& info, std::string_view successEvent, std::string_view failEvent) {
@@ -49,18 +52,26 @@ void ReportResult(const LoginInfo& info, std::string_view successEvent, std::str
     }
 }
 
-std::string BindLoginError(const std::string& message) { return "bind error from login :" + message; }
+std::string BindLoginError(const std::string& message) {
+    return "bind error from login :" + message;
+}
 
 void SignInToGames(void (GamesSignIn::*signIn)(GamesSignIn::Done), const LoginCallback& action) {
     if (!VxGoogleServerUtils::IsGooglePlayServicesAvailable()) {
-        Invoke(action, LoginInfo{LOGIN_STATUS_FAILED, "The Google Play Service needs to be updated.", {.loginType = LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES}});
+        Invoke(action, LoginInfo{LOGIN_STATUS_FAILED,
+                                 "The Google Play Service needs to be updated.",
+                                 {.loginType = LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES}});
         return;
     }
     (App<GamesSignIn>().*signIn)([action](platform::SignInStatus status) {
         const platform::GamesPlayer player = App<GamesSignIn>().Player();
-        const UserInfo user{.loginType = LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES, .userID = player.id, .nickName = player.displayName, .photoUrl = player.imageUrl};
+        const UserInfo user{.loginType = LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES,
+                            .userID = player.id,
+                            .nickName = player.displayName,
+                            .photoUrl = player.imageUrl};
         const bool succeeded = status == platform::SignInStatus::Success;
-        Invoke(action, LoginInfo{succeeded ? LOGIN_STATUS_SUCC : LOGIN_STATUS_FAILED, std::string(EnumName(status)), user});
+        Invoke(action,
+               LoginInfo{succeeded ? LOGIN_STATUS_SUCC : LOGIN_STATUS_FAILED, std::string(EnumName(status)), user});
     });
 }
 
@@ -80,7 +91,9 @@ void VxAccountManager::AutoLogin(LoginCallback loginResultCallback) {
     Login(VxLoginType{VxTools::GetPlayerPrefsInt(staticSaveKey_LastLoginType)}, std::move(loginResultCallback));
 }
 
-bool VxAccountManager::IsCanAutoLogin() const { return VxTools::HasKey(staticSaveKey_LastLoginType); }
+bool VxAccountManager::IsCanAutoLogin() const {
+    return VxTools::HasKey(staticSaveKey_LastLoginType);
+}
 
 void VxAccountManager::SignIn(VxLoginType loginType) {
     const auto signedIn = [this](const LoginInfo& info) { ThirdLoginCallback(info); };
@@ -99,7 +112,9 @@ void VxAccountManager::SignInAsGuest() {
         GuestLogin(deviceId);
         return;
     }
-    App<VxNativeCallback>().mGetDeviceIDCallback = [this](const RspGaid& reply) { GotDeviceIDCallback(reply.GetDeviceId()); };
+    App<VxNativeCallback>().mGetDeviceIDCallback = [this](const RspGaid& reply) {
+        GotDeviceIDCallback(reply.GetDeviceId());
+    };
     VxNativeInterface::Instance().GetDeviceID();
 }
 
@@ -124,9 +139,15 @@ void VxAccountManager::GotDeviceIDCallback(const std::string& deviceId) {
     GuestLogin(deviceId);
 }
 
-void VxAccountManager::GuestLogin(const std::string& deviceId) { LoginByServer({.loginType = LOGIN_BY_GUESTER, .userID = deviceId}); }
-void VxAccountManager::ManuallyAuthenticate(const LoginCallback& action) { SignInToGames(&GamesSignIn::SignInInteractively, action); }
-void VxAccountManager::Authenticate(const LoginCallback& action) { SignInToGames(&GamesSignIn::SignInSilently, action); }
+void VxAccountManager::GuestLogin(const std::string& deviceId) {
+    LoginByServer({.loginType = LOGIN_BY_GUESTER, .userID = deviceId});
+}
+void VxAccountManager::ManuallyAuthenticate(const LoginCallback& action) {
+    SignInToGames(&GamesSignIn::SignInInteractively, action);
+}
+void VxAccountManager::Authenticate(const LoginCallback& action) {
+    SignInToGames(&GamesSignIn::SignInSilently, action);
+}
 
 void VxAccountManager::ThirdLoginCallback(const LoginInfo& info) {
     ReportResult(info, Names::VX_Login_Success, Names::VX_Login_Fail);
@@ -139,22 +160,35 @@ void VxAccountManager::ThirdLoginCallback(const LoginInfo& info) {
 
 void VxAccountManager::LoginByServer(const UserInfo& user) {
     HoldProfile(user);
-    const EventParams args{{"user_type", static_cast<int>(user.loginType)}, {"third_uid", user.userID}, {"user_id", StoredUserId()},
-                           {"third_token", user.token}, {"email", user.email}, {"photo_url", user.photoUrl}, {"display_name", user.nickName}};
-    VxServer::Instance().Post<ServerBackLoginInfo>(Transport::loginPath, args,
-        [this](int code, const std::string& message, const ServerBackLoginInfo& data) { ServerLoginCallback(code == 0, message, data); });
+    const EventParams args{{"user_type", static_cast<int>(user.loginType)},
+                           {"third_uid", user.userID},
+                           {"user_id", StoredUserId()},
+                           {"third_token", user.token},
+                           {"email", user.email},
+                           {"photo_url", user.photoUrl},
+                           {"display_name", user.nickName}};
+    VxServer::Instance().Post<ServerBackLoginInfo>(
+        Transport::loginPath, args, [this](int code, const std::string& message, const ServerBackLoginInfo& data) {
+            ServerLoginCallback(code == 0, message, data);
+        });
 }
 
-void VxAccountManager::ServerLoginCallback(bool succeeded, const std::string& message, const ServerBackLoginInfo& data) {
-    LoginInfo result{succeeded ? LOGIN_STATUS_SUCC : LOGIN_STATUS_FAILED, message,
-                     {.loginType = VxLoginType{data.user_type}, .userID = data.user_id, .token = data.token, .firstLogin = data.first_login}};
+void VxAccountManager::ServerLoginCallback(bool succeeded, const std::string& message,
+                                           const ServerBackLoginInfo& data) {
+    LoginInfo result{succeeded ? LOGIN_STATUS_SUCC : LOGIN_STATUS_FAILED,
+                     message,
+                     {.loginType = VxLoginType{data.user_type},
+                      .userID = data.user_id,
+                      .token = data.token,
+                      .firstLogin = data.first_login}};
     if (succeeded) {
         AdoptUser(result);
         result.userInfo = *CurrUserInfo;
     }
 
     if (std::exchange(IsAutoBind, false)) {
-        BindAccount(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO, VxBindType::NO_FORCE, "", [this, result](const BindInfo& bind) { OnAutoBound(result, bind); });
+        BindAccount(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO, VxBindType::NO_FORCE, "",
+                    [this, result](const BindInfo& bind) { OnAutoBound(result, bind); });
     } else {
         FinishLogin(result);
     }
@@ -202,17 +236,20 @@ void VxAccountManager::FinishLogin(const LoginInfo& result) const {
     Invoke(LoginCallback(mLoginResultCallback), result);
 }
 
-void VxAccountManager::BindAccount(VxLoginType type, VxBindType isForce, const std::string& userId, BindCallback bindAccountCallback) {
+void VxAccountManager::BindAccount(VxLoginType type, VxBindType isForce, const std::string& userId,
+                                   BindCallback bindAccountCallback) {
     currBindType = isForce;
     currUserID = userId;
     currBindAccountCallback = std::move(bindAccountCallback);
     const auto signedIn = [this](const LoginInfo& info) { ThirdLoginCallbackForBind(info); };
-    if (type == LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES || type == LOGIN_BY_GAMECENTER || type == LOGIN_BY_GAMECENTER_AUTO) {
+    if (type == LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES || type == LOGIN_BY_GAMECENTER ||
+        type == LOGIN_BY_GAMECENTER_AUTO) {
         ManuallyAuthenticate(signedIn);
     } else if (type == LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO) {
         Authenticate(signedIn);
     } else {
-        VxDebugger::LogError(fmt::format("BindAccount type:{} isForce:{} userId:{}", NameOf(type), EnumName(isForce), userId));
+        VxDebugger::LogError(
+            fmt::format("BindAccount type:{} isForce:{} userId:{}", NameOf(type), EnumName(isForce), userId));
         VxNativeInterface::Instance().Login(type, signedIn);
     }
     Report(Names::VX_Click_Bind, type);
@@ -229,34 +266,49 @@ void VxAccountManager::ThirdLoginCallbackForBind(const LoginInfo& info) {
     Invoke(BindCallback(currBindAccountCallback), BindInfo{BIND_CODE_FAILED, info.loginMsg, info.userInfo});
 }
 
-void VxAccountManager::CallBind2Server(const UserInfo& user, VxBindType isForce, const std::string& userId, const BindCallback& action) {
-    BindByServer(user, isForce, userId, [this, user, action](int code, const std::string& message, const ServerBackBindInfo& data) {
-        const VxLoginType type = user.loginType;
-        const UserInfo bound{.loginType = type, .userID = data.user_id, .token = data.token, .email = user.email, .nickName = user.nickName, .photoUrl = user.photoUrl};
-        const auto answer = [&](VxBindAccountStatus status) { Invoke(action, BindInfo{status, message, bound, data.user_ids}); };
-        if (code != 0) {
-            answer(BIND_CODE_FAILED);
-            ReportFailure(Names::VX_Click_Bind_Fail, type, message);
-            ReportFailure(Names::VX_Click_Bind_Login_Fail, type, BindLoginError(message));
-        } else if (data.user_ids.size() == 2) {
-            answer(BIND_CODE_SELECT);
-            Report(Names::VX_Click_Bind_Conflict, type);
-        } else {
-            StoreAccount(bound);
-            CurrUserInfo = bound;
-            answer(BIND_CODE_SUCC);
-            Report(Names::VX_Click_Bind_Success, type);
-            Report(Names::VX_Click_Bind_Login_Success, type);
-            AccountUpdateByServer();
-        }
-    });
+void VxAccountManager::CallBind2Server(const UserInfo& user, VxBindType isForce, const std::string& userId,
+                                       const BindCallback& action) {
+    BindByServer(user, isForce, userId,
+                 [this, user, action](int code, const std::string& message, const ServerBackBindInfo& data) {
+                     const VxLoginType type = user.loginType;
+                     const UserInfo bound{.loginType = type,
+                                          .userID = data.user_id,
+                                          .token = data.token,
+                                          .email = user.email,
+                                          .nickName = user.nickName,
+                                          .photoUrl = user.photoUrl};
+                     const auto answer = [&](VxBindAccountStatus status) {
+                         Invoke(action, BindInfo{status, message, bound, data.user_ids});
+                     };
+                     if (code != 0) {
+                         answer(BIND_CODE_FAILED);
+                         ReportFailure(Names::VX_Click_Bind_Fail, type, message);
+                         ReportFailure(Names::VX_Click_Bind_Login_Fail, type, BindLoginError(message));
+                     } else if (data.user_ids.size() == 2) {
+                         answer(BIND_CODE_SELECT);
+                         Report(Names::VX_Click_Bind_Conflict, type);
+                     } else {
+                         StoreAccount(bound);
+                         CurrUserInfo = bound;
+                         answer(BIND_CODE_SUCC);
+                         Report(Names::VX_Click_Bind_Success, type);
+                         Report(Names::VX_Click_Bind_Login_Success, type);
+                         AccountUpdateByServer();
+                     }
+                 });
 }
 
-void VxAccountManager::BindByServer(const UserInfo& user, VxBindType isForce, const std::string& userId, VxServer::Callback<ServerBackBindInfo> reply) {
+void VxAccountManager::BindByServer(const UserInfo& user, VxBindType isForce, const std::string& userId,
+                                    VxServer::Callback<ServerBackBindInfo> reply) {
     HoldProfile(user);
-    const EventParams args{{"user_type", static_cast<int>(user.loginType)}, {"third_uid", user.userID}, {"user_id", userId},
-                           {"is_force", static_cast<int>(isForce)}, {"third_token", user.token}, {"email", user.email},
-                           {"photoUrl", user.photoUrl}, {"displayName", user.nickName}};
+    const EventParams args{{"user_type", static_cast<int>(user.loginType)},
+                           {"third_uid", user.userID},
+                           {"user_id", userId},
+                           {"is_force", static_cast<int>(isForce)},
+                           {"third_token", user.token},
+                           {"email", user.email},
+                           {"photoUrl", user.photoUrl},
+                           {"displayName", user.nickName}};
     VxServer::Instance().Post(Transport::bindPath, args, std::move(reply));
 }
 
@@ -268,7 +320,8 @@ void VxAccountManager::HoldProfile(const UserInfo& user) {
 
 void VxAccountManager::AccountDetailByServer() {
     const std::string userId = StoredUserId();
-    VxServer::Instance().Post<ServerBackUserDetailInfo>(Transport::detailPath, {{"user_id", userId}},
+    VxServer::Instance().Post<ServerBackUserDetailInfo>(
+        Transport::detailPath, {{"user_id", userId}},
         [this, userId](int code, const std::string&, const ServerBackUserDetailInfo& detail) {
             // The player may have logged out or switched while the request was under way.
             if (code != 0 || CurrUserInfo->userID != userId) return;
@@ -279,14 +332,17 @@ void VxAccountManager::AccountDetailByServer() {
 }
 
 void VxAccountManager::AccountUpdateByServer() const {
-    const EventParams args{{"user_id", StoredUserId()}, {"nickname", mLoginNickName}, {"email", mLoginEmail}, {"avatar", mLoginPhotoUrl}};
-    VxServer::Instance().Post<VxServer::NoData>(Transport::updatePath, args, [](int code, const std::string&, VxServer::NoData) {
-        VxDebugger::LogDebug(code == 0 ? "update success" : "update fail");
-    });
+    const EventParams args{
+        {"user_id", StoredUserId()}, {"nickname", mLoginNickName}, {"email", mLoginEmail}, {"avatar", mLoginPhotoUrl}};
+    VxServer::Instance().Post<VxServer::NoData>(Transport::updatePath, args,
+                                                [](int code, const std::string&, VxServer::NoData) {
+                                                    VxDebugger::LogDebug(code == 0 ? "update success" : "update fail");
+                                                });
 }
 
 void VxAccountManager::Logout(const Action& logoutCallback) {
-    for (const char* key : {staticSaveKey_LastLoginType, staticSaveKey_UserID, staticSaveKey_UserType}) VxTools::DeleteKey(key);
+    for (const char* key : {staticSaveKey_LastLoginType, staticSaveKey_UserID, staticSaveKey_UserType})
+        VxTools::DeleteKey(key);
     App<ProtectedStore>().Remove(staticSaveKey_Token);
     if (CurrUserInfo) CurrUserInfo->ClearData();
     Invoke(logoutCallback);
@@ -309,14 +365,20 @@ void VxAccountManager::DeleteAccountByServer(std::function<void(int, const std::
         result(-1, "empty userID by client.");
         return;
     }
-    VxServer::Instance().Post<VxServer::NoData>(Transport::deletePath, {{"user_id", userId}},
-        [userId, result = std::move(result)](int code, const std::string& message, VxServer::NoData) { result(code, code == 0 ? userId : message); });
+    VxServer::Instance().Post<VxServer::NoData>(
+        Transport::deletePath, {{"user_id", userId}},
+        [userId, result = std::move(result)](int code, const std::string& message, VxServer::NoData) {
+            result(code, code == 0 ? userId : message);
+        });
 }
 
-VxLoginType VxAccountManager::GetAccountType() const { return VxLoginType{VxTools::GetPlayerPrefsInt(staticSaveKey_UserType)}; }
+VxLoginType VxAccountManager::GetAccountType() const {
+    return VxLoginType{VxTools::GetPlayerPrefsInt(staticSaveKey_UserType)};
+}
 
 std::vector<VxLoginType> VxAccountManager::AvailableLoginChannelList() const {
-    const std::string channels = VxAnalyticsManager::Instance().GetRemoteConfigStr(staticOnlineKey_loginChannels, "0,2");
+    const std::string channels =
+        VxAnalyticsManager::Instance().GetRemoteConfigStr(staticOnlineKey_loginChannels, "0,2");
     std::vector<VxLoginType> types;
     for (const std::string_view part : Split(channels, ',')) {
         if (const std::optional<int> number = ParseNumber<int>(Trim(part))) types.push_back(VxLoginType{*number});

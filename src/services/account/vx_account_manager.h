@@ -54,7 +54,8 @@ private:
     void FinishLogin(const LoginInfo& result) const;
 
     void ThirdLoginCallbackForBind(const LoginInfo& info);
-    void CallBind2Server(const UserInfo& user, VxBindType isForce, const std::string& userId, const BindCallback& action);
+    void CallBind2Server(const UserInfo& user, VxBindType isForce, const std::string& userId,
+                         const BindCallback& action);
     void BindByServer(const UserInfo& user, VxBindType isForce, const std::string& userId,
                       std::function<void(int, const std::string&, const ServerBackBindInfo&)> reply);
 

@@ -13,7 +13,8 @@ bool VxGoogleServerUtils::IsGooglePlayServicesAvailable() {
         JavaBridge& java = App<JavaBridge>();
         const JavaRef type = java.FindClass("com.google.android.gms.common.GoogleApiAvailability");
         const auto service = JavaCast<JavaRef>(type->Call("getInstance"));
-        return JavaCast<int>(service->Call("isGooglePlayServicesAvailable", {java.CurrentActivity(), minimumVersion})) == 0;
+        return JavaCast<int>(
+                   service->Call("isGooglePlayServicesAvailable", {java.CurrentActivity(), minimumVersion})) == 0;
     } catch (const JavaError& error) {
         Log::Error(std::string("The availability check failed: ") + error.what());
         return false;

@@ -42,11 +42,14 @@ std::string VxConvertUtils::HexStringToBytes(std::string_view hexString) {
     if (IsSpace(hexString)) return {};
     const std::string digits = std::string(hexString.size() % 2, '0') + AsciiUpper(hexString);
     std::string bytes;
-    for (size_t i = 0; i < digits.size(); i += 2) bytes += static_cast<char>(HexToDec(digits[i]) * 16 + HexToDec(digits[i + 1]));
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(HexToDec(digits[i]) * 16 + HexToDec(digits[i + 1]));
     return bytes;
 }
 
-bool VxConvertUtils::IsSpace(std::string_view text) { return Trim(text).empty(); }
+bool VxConvertUtils::IsSpace(std::string_view text) {
+    return Trim(text).empty();
+}
 
 int VxConvertUtils::HexToDec(char digit) {
     if (digit >= '0' && digit <= '9') return digit - '0';

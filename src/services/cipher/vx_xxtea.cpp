@@ -12,7 +12,9 @@ namespace {
 
 constexpr uint32_t delta = 0x9E3779B9;
 
-uint32_t Rounds(size_t wordCount) { return static_cast<uint32_t>(6 + 52 / wordCount); }
+uint32_t Rounds(size_t wordCount) {
+    return static_cast<uint32_t>(6 + 52 / wordCount);
+}
 
 /// What a round adds to word `p`, from its two neighbours.
 uint32_t Mix(std::span<const uint32_t> words, size_t p, uint32_t sum, const VxXXTEA::Key& key) {
@@ -78,7 +80,9 @@ std::optional<std::string> VxXXTEA::Decrypt(std::string_view data, std::string_v
     return Unpack(words, length);
 }
 
-std::string VxXXTEA::EncryptToBase64String(std::string_view data, std::string_view key) { return EncodeBase64(Encrypt(data, key)); }
+std::string VxXXTEA::EncryptToBase64String(std::string_view data, std::string_view key) {
+    return EncodeBase64(Encrypt(data, key));
+}
 
 std::optional<std::string> VxXXTEA::DecryptBase64String(std::string_view base64, std::string_view key) {
     const std::optional<std::string> data = DecodeBase64(base64);
@@ -86,7 +90,9 @@ std::optional<std::string> VxXXTEA::DecryptBase64String(std::string_view base64,
     return Decrypt(*data, key);
 }
 
-std::string VxXXTEA::DecryptToString(std::string_view data, std::string_view key) { return ToUtf8(Decrypt(data, key)); }
+std::string VxXXTEA::DecryptToString(std::string_view data, std::string_view key) {
+    return ToUtf8(Decrypt(data, key));
+}
 
 std::string VxXXTEA::DecryptBase64StringToString(std::string_view base64, std::string_view key) {
     return ToUtf8(DecryptBase64String(base64, key));

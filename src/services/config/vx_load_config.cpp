@@ -69,10 +69,18 @@ void VxLoadConfig::LoadSDKConfig(std::string_view bundleId) {
     ParseAndroidSDKConfig(bundleId);
 }
 
-ConfigPairs VxLoadConfig::ParseAndroidConfig(std::string_view bundleId) { return LoadAndApply<VxLoadPropertiesConfig>(bundleId, false); }
-ConfigPairs VxLoadConfig::ParseAndroidSDKConfig(std::string_view bundleId) { return LoadAndApply<VxLoadPropertiesConfig>(bundleId, true); }
-ConfigPairs VxLoadConfig::ParseiOSConfig(std::string_view bundleId) { return LoadAndApply<VxLoadPlistConfig>(bundleId, false); }
-ConfigPairs VxLoadConfig::ParseiOSSDKConfig(std::string_view bundleId) { return LoadAndApply<VxLoadPlistConfig>(bundleId, true); }
+ConfigPairs VxLoadConfig::ParseAndroidConfig(std::string_view bundleId) {
+    return LoadAndApply<VxLoadPropertiesConfig>(bundleId, false);
+}
+ConfigPairs VxLoadConfig::ParseAndroidSDKConfig(std::string_view bundleId) {
+    return LoadAndApply<VxLoadPropertiesConfig>(bundleId, true);
+}
+ConfigPairs VxLoadConfig::ParseiOSConfig(std::string_view bundleId) {
+    return LoadAndApply<VxLoadPlistConfig>(bundleId, false);
+}
+ConfigPairs VxLoadConfig::ParseiOSSDKConfig(std::string_view bundleId) {
+    return LoadAndApply<VxLoadPlistConfig>(bundleId, true);
+}
 
 std::string VxLoadConfig::GetiOSBundleID() {
     const std::string& folder = App<Folders>().assets;
@@ -86,7 +94,9 @@ std::string VxLoadConfig::GetiOSBundleID() {
     return bundleId.empty() ? VxNativeInterface::Instance().GetBundleId() : bundleId;
 }
 
-std::string VxLoadConfig::GetConfigByKey(std::string_view key, std::string_view bundleId) { return ValueOf(ParseAndroidConfig(bundleId), key); }
+std::string VxLoadConfig::GetConfigByKey(std::string_view key, std::string_view bundleId) {
+    return ValueOf(ParseAndroidConfig(bundleId), key);
+}
 
 std::string VxLoadConfig::DecryptFileBody(std::string_view fileBody, bool sdkConfigFile) {
     return VxXXTEA::DecryptBase64StringToString(fileBody, FileKey(sdkConfigFile));
@@ -104,6 +114,8 @@ std::string VxLoadConfig::FileKey(bool sdkConfigFile) {
     return ConfigFile::Key(App<Deployment>(), VxNativeInterface::Instance().GetBundleId(), sdkConfigFile);
 }
 
-std::string VxLoadConfig::StreamingAssetsPath() { return App<Folders>().assets + "/" + std::string(ConfigFile::folder); }
+std::string VxLoadConfig::StreamingAssetsPath() {
+    return App<Folders>().assets + "/" + ConfigFile::folder;
+}
 
 }  // namespace ember

@@ -17,7 +17,9 @@ namespace {
 
 /// Memory that the library allocated for its caller.
 template <class T>
-std::unique_ptr<T, void (*)(void*)> Adopt(T* memory) { return {memory, std::free}; }
+std::unique_ptr<T, void (*)(void*)> Adopt(T* memory) {
+    return {memory, std::free};
+}
 
 template <class T>
 T Read(void (*reader)(plist_t, T*), plist_t node) {

@@ -14,9 +14,13 @@ inline std::string AsciiUpper(std::string_view text) {
     return upper;
 }
 
-inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return AsciiUpper(a) == AsciiUpper(b); }
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return AsciiUpper(a) == AsciiUpper(b);
+}
 
 /// True for the bytes after the first of a UTF-8 character.
-constexpr bool IsContinuationByte(char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool IsContinuationByte(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace ember

@@ -17,9 +17,17 @@ bool VxOtherConfigs::IsDebugLog() {
     return VxAnalyticsManager::Instance().GetRemoteConfigStr(VxInnerStaticSting::VX_ENABLE_LOG, "0") == "1";
 }
 
-void VxDebugger::LogDebug(std::string_view content) { Write(LogLevel::Info, "【VxSDK】 ", content); }
-void VxDebugger::LogWarning(std::string_view content) { Write(LogLevel::Warning, "【VxSDK】 ", content); }
-void VxDebugger::LogError(std::string_view content) { Write(LogLevel::Error, "【VxSDK Error】 ", content); }
-void VxDebugger::SetEngineLogger(bool logEnable) { App<Log>().SetEnabled(logEnable); }
+void VxDebugger::LogDebug(std::string_view content) {
+    Write(LogLevel::Info, "【VxSDK】 ", content);
+}
+void VxDebugger::LogWarning(std::string_view content) {
+    Write(LogLevel::Warning, "【VxSDK】 ", content);
+}
+void VxDebugger::LogError(std::string_view content) {
+    Write(LogLevel::Error, "【VxSDK Error】 ", content);
+}
+void VxDebugger::SetEngineLogger(bool logEnable) {
+    App<Log>().SetEnabled(logEnable);
+}
 
 }  // namespace ember

@@ -51,25 +51,50 @@ void VxSDKManager::OnGetProductsInfo(Ref<Object> owner, std::function<void(std::
     VxPurchaseManager::Instance().OnGetProductsInfo.Add(owner, std::move(action));
 }
 
-const Product* VxSDKManager::GetProductInfoByID(Text productId) { return VxPurchaseManager::Instance().GetProductInfoByID(productId); }
-std::string VxSDKManager::GetPriceByID(Text productId) { return VxPurchaseManager::Instance().GetPriceByID(productId); }
-void VxSDKManager::AddProducts(const ProductDefinitions& products) { VxPurchaseManager::Instance().AddProducts(products); }
-void VxSDKManager::RestorePurchases() { VxPurchaseManager::Instance().RestorePurchases(); }
+const Product* VxSDKManager::GetProductInfoByID(Text productId) {
+    return VxPurchaseManager::Instance().GetProductInfoByID(productId);
+}
+std::string VxSDKManager::GetPriceByID(Text productId) {
+    return VxPurchaseManager::Instance().GetPriceByID(productId);
+}
+void VxSDKManager::AddProducts(const ProductDefinitions& products) {
+    VxPurchaseManager::Instance().AddProducts(products);
+}
+void VxSDKManager::RestorePurchases() {
+    VxPurchaseManager::Instance().RestorePurchases();
+}
 
 void VxSDKManager::LogIAPBtnShow(Text productName, Text productId) {
     const Product* known = GetProductInfoByID(productId);
     const Product product = known ? *known : Product();
-    VxAnalyticsManager::Instance().IAPBtnShow(productName, productId, product.isoCurrencyCode, product.localizedPriceString);
+    VxAnalyticsManager::Instance().IAPBtnShow(productName, productId, product.isoCurrencyCode,
+                                              product.localizedPriceString);
 }
 
-const UserInfo* VxSDKManager::GetCurrAccountInfo() { return VxAccountManager::Instance().GetCurrUserInfo(); }
-std::vector<VxLoginType> VxSDKManager::AvailableLoginChannelList() { return VxAccountManager::Instance().AvailableLoginChannelList(); }
-void VxSDKManager::Login(VxLoginType loginType, LoginCallback loginResultCallback) { VxAccountManager::Instance().Login(loginType, std::move(loginResultCallback)); }
-void VxSDKManager::AutoLogin(LoginCallback loginResultCallback) { VxAccountManager::Instance().AutoLogin(std::move(loginResultCallback)); }
-bool VxSDKManager::IsCanAutoLogin() { return VxAccountManager::Instance().IsCanAutoLogin(); }
-VxLoginType VxSDKManager::GetAccountType() { return VxAccountManager::Instance().GetAccountType(); }
-void VxSDKManager::Logout(const Action& logoutCallback) { VxAccountManager::Instance().Logout(logoutCallback); }
-void VxSDKManager::DeleteAccount(DeleteCallback deleteAccountCallback) { VxAccountManager::Instance().DeleteAccount(std::move(deleteAccountCallback)); }
+const UserInfo* VxSDKManager::GetCurrAccountInfo() {
+    return VxAccountManager::Instance().GetCurrUserInfo();
+}
+std::vector<VxLoginType> VxSDKManager::AvailableLoginChannelList() {
+    return VxAccountManager::Instance().AvailableLoginChannelList();
+}
+void VxSDKManager::Login(VxLoginType loginType, LoginCallback loginResultCallback) {
+    VxAccountManager::Instance().Login(loginType, std::move(loginResultCallback));
+}
+void VxSDKManager::AutoLogin(LoginCallback loginResultCallback) {
+    VxAccountManager::Instance().AutoLogin(std::move(loginResultCallback));
+}
+bool VxSDKManager::IsCanAutoLogin() {
+    return VxAccountManager::Instance().IsCanAutoLogin();
+}
+VxLoginType VxSDKManager::GetAccountType() {
+    return VxAccountManager::Instance().GetAccountType();
+}
+void VxSDKManager::Logout(const Action& logoutCallback) {
+    VxAccountManager::Instance().Logout(logoutCallback);
+}
+void VxSDKManager::DeleteAccount(DeleteCallback deleteAccountCallback) {
+    VxAccountManager::Instance().DeleteAccount(std::move(deleteAccountCallback));
+}
 
 void VxSDKManager::BindAccount(VxLoginType type, BindCallback bindAccountCallback) {
     bindLoginType = type;
@@ -80,7 +105,8 @@ void VxSDKManager::ForceBindAccount(const std::string& userId, BindCallback bind
     BindAccount(bindLoginType, VxBindType::FORCE, userId, std::move(bindAccountCallback));
 }
 
-void VxSDKManager::BindAccount(VxLoginType type, VxBindType isForce, const std::string& userId, BindCallback bindAccountCallback) {
+void VxSDKManager::BindAccount(VxLoginType type, VxBindType isForce, const std::string& userId,
+                               BindCallback bindAccountCallback) {
     VxAccountManager::Instance().BindAccount(type, isForce, userId, std::move(bindAccountCallback));
 }
 
@@ -89,7 +115,8 @@ void VxSDKManager::OpenAccountMenu(VxLoginType loginType, AccountMenuCallback cl
     VxNativeInterface::Instance().OpenAccountMenu(loginType, VxAccountManager::Instance().GetCurrUserInfo());
 }
 
-void VxSDKManager::CheckSensitiveWords(const std::string& text, VxSensitive::SensitiveType type, VxSensitive::Callback action, VxSensitive::SensitiveAppType appType) {
+void VxSDKManager::CheckSensitiveWords(const std::string& text, VxSensitive::SensitiveType type,
+                                       VxSensitive::Callback action, VxSensitive::SensitiveAppType appType) {
     VxSensitive::Instance().CheckSensitiveWords(text, type, std::move(action), appType);
 }
 
@@ -98,10 +125,20 @@ void VxSDKManager::OpenPrivacy() {
     if (!url.empty()) App<Desktop>().OpenUrl(url);
 }
 
-void VxSDKManager::Review() { VxNativeInterface::Instance().NativeReview(); }
-void VxSDKManager::ShowToast(const std::string& message) { VxNativeInterface::Instance().ShowToast(message); }
-void VxSDKManager::ShowRewardLoadingView(int seconds) { VxNativeInterface::Instance().ShowLoadingView(seconds); }
-void VxSDKManager::HideRewardLoadingView() { VxNativeInterface::Instance().HideLoadingView(); }
-void VxSDKManager::Shake(int shakeType, float intensity) { VxNativeInterface::Instance().Shake(shakeType, intensity); }
+void VxSDKManager::Review() {
+    VxNativeInterface::Instance().NativeReview();
+}
+void VxSDKManager::ShowToast(const std::string& message) {
+    VxNativeInterface::Instance().ShowToast(message);
+}
+void VxSDKManager::ShowRewardLoadingView(int seconds) {
+    VxNativeInterface::Instance().ShowLoadingView(seconds);
+}
+void VxSDKManager::HideRewardLoadingView() {
+    VxNativeInterface::Instance().HideLoadingView();
+}
+void VxSDKManager::Shake(int shakeType, float intensity) {
+    VxNativeInterface::Instance().Shake(shakeType, intensity);
+}
 
 }  // namespace ember

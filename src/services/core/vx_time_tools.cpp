@@ -12,13 +12,19 @@ namespace {
 
 constexpr int secondsPerDay = 86400;
 
-int64_t UtcDay(int64_t timestamp) { return timestamp / secondsPerDay - (timestamp % secondsPerDay < 0 ? 1 : 0); }
+int64_t UtcDay(int64_t timestamp) {
+    return timestamp / secondsPerDay - (timestamp % secondsPerDay < 0 ? 1 : 0);
+}
 
 }  // namespace
 
-int64_t VxTimeTools::GetCurrentTimestamp() { return App<Clock>().UnixSeconds(); }
+int64_t VxTimeTools::GetCurrentTimestamp() {
+    return App<Clock>().UnixSeconds();
+}
 
-int VxTimeTools::GetDaysBetweenTimestamps(int64_t t1, int64_t t2) { return SaturatingAdd(0, UtcDay(t2) - UtcDay(t1)); }
+int VxTimeTools::GetDaysBetweenTimestamps(int64_t t1, int64_t t2) {
+    return SaturatingAdd(0, UtcDay(t2) - UtcDay(t1));
+}
 
 int VxTimeTools::GetSecondBetweenTimestamps(int64_t t1, int64_t t2) {
     return SaturatingMul(GetDaysBetweenTimestamps(t1, t2), secondsPerDay);

@@ -41,7 +41,9 @@ EventValue ToValue(const Json& json) {
 
 }  // namespace
 
-std::string VxTools::PrefixedKey(std::string_view key) { return "Tolve_" + std::string(key); }
+std::string VxTools::PrefixedKey(std::string_view key) {
+    return "Tolve_" + std::string(key);
+}
 
 std::string VxTools::GetPlayerPrefsString(std::string_view key, std::string_view defaultValue) {
     return App<Preferences>().GetString(PrefixedKey(key), defaultValue);
@@ -59,13 +61,21 @@ void VxTools::SavePlayerPrefsString(std::string_view key, std::string_view value
     App<Preferences>().SetString(PrefixedKey(key), value);
 }
 
-void VxTools::SavePlayerPrefsInt(std::string_view key, int value) { App<Preferences>().SetInt(PrefixedKey(key), value); }
+void VxTools::SavePlayerPrefsInt(std::string_view key, int value) {
+    App<Preferences>().SetInt(PrefixedKey(key), value);
+}
 
-void VxTools::SavePlayerPrefsFloat(std::string_view key, float value) { App<Preferences>().SetFloat(PrefixedKey(key), value); }
+void VxTools::SavePlayerPrefsFloat(std::string_view key, float value) {
+    App<Preferences>().SetFloat(PrefixedKey(key), value);
+}
 
-bool VxTools::HasKey(std::string_view key) { return App<Preferences>().Has(PrefixedKey(key)); }
+bool VxTools::HasKey(std::string_view key) {
+    return App<Preferences>().Has(PrefixedKey(key));
+}
 
-void VxTools::DeleteKey(std::string_view key) { App<Preferences>().Remove(PrefixedKey(key)); }
+void VxTools::DeleteKey(std::string_view key) {
+    App<Preferences>().Remove(PrefixedKey(key));
+}
 
 bool VxTools::IfFirstCheckPlayerPrefs(std::string_view key) {
     const bool isFirst = App<Preferences>().GetInt(key) == 0;
@@ -73,9 +83,13 @@ bool VxTools::IfFirstCheckPlayerPrefs(std::string_view key) {
     return isFirst;
 }
 
-bool VxTools::IsRemoveAds() { return GetPlayerPrefsInt(removeAdsKey) == 1; }
+bool VxTools::IsRemoveAds() {
+    return GetPlayerPrefsInt(removeAdsKey) == 1;
+}
 
-void VxTools::SetRemoveAds() { SavePlayerPrefsInt(removeAdsKey, 1); }
+void VxTools::SetRemoveAds() {
+    SavePlayerPrefsInt(removeAdsKey, 1);
+}
 
 VxRevenueAdsType VxTools::GetMaxRevenue(double topon, double maxSpare, double max, double h5) {
     using enum VxRevenueAdsType;
@@ -97,7 +111,9 @@ std::string VxTools::SwitchNetworkFirmId(int firmId) {
     }
 }
 
-int VxTools::GetRandomInt() { return RandomInt(0, 100); }
+int VxTools::GetRandomInt() {
+    return RandomInt(0, 100);
+}
 
 bool VxTools::IsUserFromEUCountry() {
     const std::string code = AsciiUpper(App<platform::Device>().LanguageCode());

@@ -46,7 +46,10 @@ void VxDebugMenu::OnPointerDown(Vec2 screenPoint) {
     if (clickCount < tapsToOpen) return;
     clickCount = 0;
     if (!VxOtherConfigs::IsDebugLog()) return;
-    VxDebugView::Instance().Show({{"Base Info", GetBasicInfoDic()}, {"Online Info", OnlineDic}, {"SDK Info", SdkDic}, {"SDKConfig Info", SdkConfigDic}});
+    VxDebugView::Instance().Show({{"Base Info", GetBasicInfoDic()},
+                                  {"Online Info", OnlineDic},
+                                  {"SDK Info", SdkDic},
+                                  {"SDKConfig Info", SdkConfigDic}});
 }
 
 }  // namespace ember

@@ -20,15 +20,20 @@ std::string Masked(std::string_view secret) {
 }
 
 std::string Displayed(std::string_view key, const std::string& value) {
-    if (EqualsIgnoringCase(key, ConfigKeys::KEY_VX_SDK_APPKEY) || EqualsIgnoringCase(key, ConfigKeys::KEY_ADJUST_ID)) return Masked(value);
+    if (EqualsIgnoringCase(key, ConfigKeys::KEY_VX_SDK_APPKEY) || EqualsIgnoringCase(key, ConfigKeys::KEY_ADJUST_ID))
+        return Masked(value);
     const size_t at = value.find('@');
     if (!EqualsIgnoringCase(key, ConfigKeys::KEY_TopOn_AppId) || at == std::string::npos) return value;
     return value.substr(0, at + 1) + Masked(value.substr(at + 1));
 }
 
-std::string Heading(const std::string& name) { return "===== " + name + " ====="; }
+std::string Heading(const std::string& name) {
+    return "===== " + name + " =====";
+}
 
-float ColumnWidth(float panelWidth) { return (panelWidth - 60) / 2; }
+float ColumnWidth(float panelWidth) {
+    return (panelWidth - 60) / 2;
+}
 
 }  // namespace
 
@@ -65,11 +70,13 @@ void VxDebugView::Draw(Gui& gui) {
     const Vec2 screen = gui.ScreenSize();
     const GuiRect panel{screen.x * 0.1f, screen.y * 0.1f, screen.x * 0.8f, screen.y * 0.8f};
     gui.Box(panel, MakeTex(2, 2, Color::Black(0.5f)).color);
-    gui.Label({panel.x, panel.y, panel.width, lineHeight}, _title, {.fontSize = fontSize + 10, .centered = true});
+    gui.Label({panel.x, panel.y, panel.width, lineHeight}, _title,
+              {.fontSize = fontSize + 10, .centered = true, .bold = true});
 
     const GuiRect frame{panel.x, panel.y + lineHeight, panel.width, panel.height - 2 * lineHeight};
     if (_pageIndex == PAGE_DATA) {
-        gui.ScrollView(frame, _pageDataScrollPosition, {panel.width - 20, _pageDataFixY}, [&] { DrawData(gui, panel.width); });
+        gui.ScrollView(frame, _pageDataScrollPosition, {panel.width - 20, _pageDataFixY},
+                       [&] { DrawData(gui, panel.width); });
     } else {
         gui.ScrollView(frame, _pageDebugScrollPosition, {panel.width - 20, lineHeight}, [] {});
     }
@@ -98,8 +105,12 @@ float VxDebugView::RowHeight(std::string_view value, float panelWidth) const {
 }
 
 void VxDebugView::DrawButtons(Gui& gui, const GuiRect& panel) {
-    const GuiStyle style{.fontSize = fontSize, .color = Color::Black(), .centered = true, .background = MakeTex(2, 2, Color::White()).color};
-    GuiRect place{panel.x, panel.y + panel.height - lineHeight, panel.width / static_cast<float>(bottomButtonDict.size()), lineHeight};
+    const GuiStyle style{.fontSize = fontSize,
+                         .color = Color::Black(),
+                         .centered = true,
+                         .background = MakeTex(2, 2, Color::White()).color};
+    GuiRect place{panel.x, panel.y + panel.height - lineHeight,
+                  panel.width / static_cast<float>(bottomButtonDict.size()), lineHeight};
     for (const auto& [label, action] : bottomButtonDict) {
         if (gui.Button(place, label, style)) action();
         place.x += place.width;

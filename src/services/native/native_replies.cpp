@@ -16,7 +16,9 @@ namespace {
 constexpr auto standInIdKey = "android_gaid";
 
 /// A phone whose owner has opted out of advertising reports zeros.
-bool IsUsableId(std::string_view id) { return !id.empty() && !id.starts_with("0000"); }
+bool IsUsableId(std::string_view id) {
+    return !id.empty() && !id.starts_with("0000");
+}
 
 std::string NewDeviceId() {
     Random random = App<Random>().Fork(static_cast<uint64_t>(App<Clock>().UnixMilliseconds()));
@@ -82,16 +84,21 @@ std::string NativeCallback::ToString() const {
         code, ecpm, currency, placement, networkFirm, networkPlacementId, adUnitIdentifier, adFormat, call, msg);
 }
 
-RspH5AdEvent RspH5AdEvent::Parse(std::string_view data) { return {.eventValue = Json::Parse(data)["eventValue"].Text()}; }
+RspH5AdEvent RspH5AdEvent::Parse(std::string_view data) {
+    return {.eventValue = Json::Parse(data)["eventValue"].Text()};
+}
 
 RspAccountMenu RspAccountMenu::Parse(std::string_view data) {
     const Json json = Json::Parse(data);
-    return {.isSwitchAccount = json["isSwitchAccount"].Bool(), .isDelAccount = json["isDelAccount"].Bool(), .userId = json["userId"].Text()};
+    return {.isSwitchAccount = json["isSwitchAccount"].Bool(),
+            .isDelAccount = json["isDelAccount"].Bool(),
+            .userId = json["userId"].Text()};
 }
 
 RspBindAccount RspBindAccount::Parse(std::string_view data) {
     const Json json = Json::Parse(data);
-    return {.loginType = json["loginType"].Int(-1), .bindType = json["bindType"].Int(-1), .userId = json["userId"].Text()};
+    return {
+        .loginType = json["loginType"].Int(-1), .bindType = json["bindType"].Int(-1), .userId = json["userId"].Text()};
 }
 
 AdInfo AdInfo::Parse(std::string_view data) {
@@ -104,7 +111,10 @@ AdInfo AdInfo::Parse(std::string_view data) {
 }
 
 void AdInfo::Track() const {
-    const EventParams params{{std::string(VxInnerStaticSting::VX_Time), Time}, {"ad_platform", ad_platform}, {"ad_ecpm", ad_ecpm}, {"ad_id", ad_id}};
+    const EventParams params{{std::string(VxInnerStaticSting::VX_Time), Time},
+                             {"ad_platform", ad_platform},
+                             {"ad_ecpm", ad_ecpm},
+                             {"ad_id", ad_id}};
     VxAnalyticsManager::Instance().TrackEvent(eventName, params);
 }
 

@@ -30,7 +30,9 @@ std::string SDKCall(JavaObject& object, std::string_view method, const JavaArgum
     return {};
 }
 
-std::string Payload(const std::vector<Json::Member>& members) { return Json::Object(members).Dump(); }
+std::string Payload(const std::vector<Json::Member>& members) {
+    return Json::Object(members).Dump();
+}
 
 // A stored callback is copied before it runs, since it may store its successor.
 
@@ -39,8 +41,12 @@ void OnLoginReply(const std::string& data) {
     const LoginInfo info{
         .loginStatus = reply.code == 0 ? VxLoginStatus::LOGIN_STATUS_SUCC : VxLoginStatus::LOGIN_STATUS_FAILED,
         .loginMsg = reply.msg,
-        .userInfo = {.loginType = VxLoginType::LOGIN_BY_GOOGLE, .userID = reply.id, .token = reply.idToken,
-                     .email = reply.email, .nickName = reply.displayName, .photoUrl = reply.photoUrl}};
+        .userInfo = {.loginType = VxLoginType::LOGIN_BY_GOOGLE,
+                     .userID = reply.id,
+                     .token = reply.idToken,
+                     .email = reply.email,
+                     .nickName = reply.displayName,
+                     .photoUrl = reply.photoUrl}};
     VxNativeCallback::UnRegisterAction(Protocol::REQ_LOGIN, OnLoginReply);
     Invoke(LoginCallback(App<VxNativeCallback>().mLoginCallback), info);
 }
@@ -50,7 +56,9 @@ void OnLogoutReply(const std::string& /*data*/) {
     VxNativeCallback::UnRegisterAction(Protocol::REQ_LOGOUT, OnLogoutReply);
 }
 
-void OnReviewReply(const std::string& /*data*/) { VxNativeCallback::UnRegisterAction(Protocol::REQ_REVIEW, OnReviewReply); }
+void OnReviewReply(const std::string& /*data*/) {
+    VxNativeCallback::UnRegisterAction(Protocol::REQ_REVIEW, OnReviewReply);
+}
 
 void OnDeviceReply(const std::string& data) {
     const RspGaid reply = RspGaid::Parse(data);
@@ -62,7 +70,8 @@ void OnDeviceReply(const std::string& data) {
 void OnAccountMenuCallback(const std::string& data) {
     VxDebugger::LogError("AndroidLogin => [OnAccountMenuCallback] data:" + data);
     const RspAccountMenu reply = RspAccountMenu::Parse(data);
-    Invoke(AccountMenuCallback(App<VxNativeCallback>().mAccountMenuCloseCallback), reply.isSwitchAccount, reply.isDelAccount, reply.userId);
+    Invoke(AccountMenuCallback(App<VxNativeCallback>().mAccountMenuCloseCallback), reply.isSwitchAccount,
+           reply.isDelAccount, reply.userId);
 }
 
 BindInfo WithoutToken(BindInfo info) {
@@ -94,12 +103,15 @@ std::string VxNativeInterfaceAndroid::unityCallAndroid(int code, const std::stri
     return SDKCall(*jo, "unityCallAndroid", {code, data});
 }
 
-std::string VxNativeInterfaceAndroid::GetBundleId() { return SDKCall(*App<JavaBridge>().CurrentActivity(), "getPackageName"); }
+std::string VxNativeInterfaceAndroid::GetBundleId() {
+    return SDKCall(*App<JavaBridge>().CurrentActivity(), "getPackageName");
+}
 
 void VxNativeInterfaceAndroid::Login(VxLoginType loginType, LoginCallback loginResultCallback) {
     App<VxNativeCallback>().mLoginCallback = std::move(loginResultCallback);
     VxNativeCallback::RegisterAction(Protocol::REQ_LOGIN, OnLoginReply);
-    unityCallAndroid(Protocol::REQ_LOGIN, Payload({{Protocol::CONSTANT_LOGIN_TYPE, NameOf(loginType)}, {Protocol::CONSTANT_GOOGLE_SERVER_CLIENT_ID, ""}}));
+    unityCallAndroid(Protocol::REQ_LOGIN, Payload({{Protocol::CONSTANT_LOGIN_TYPE, NameOf(loginType)},
+                                                   {Protocol::CONSTANT_GOOGLE_SERVER_CLIENT_ID, ""}}));
 }
 
 void VxNativeInterfaceAndroid::Logout(Action logoutCallback) {
@@ -119,7 +131,8 @@ std::string VxNativeInterfaceAndroid::GetDeviceID() {
 }
 
 void VxNativeInterfaceAndroid::Shake(int shakeType, float intensity) {
-    const int milliseconds = Truncate<int>(static_cast<float>(shakeType + 1) * intensity * 10) + shakeType * shakeType * 20;
+    const int milliseconds =
+        Truncate<int>(static_cast<float>(shakeType + 1) * intensity * 10) + shakeType * shakeType * 20;
     unityCallAndroid(Protocol::REQ_SHAKE, Payload({{Protocol::CONSTANT_MILLISECONDS, ToText(milliseconds)}}));
 }
 
@@ -128,17 +141,25 @@ void VxNativeInterfaceAndroid::ShowToast(const std::string& toast) {
 }
 
 void VxNativeInterfaceAndroid::ShowLoadingView(int time) {
-    unityCallAndroid(Protocol::REQ_SHOW_LOADING_VIEW, Payload({{Protocol::CONSTANT_SECOND, ToText(time)}, {Protocol::TOAST_MSG, ""}, {Protocol::TOAST_MSG_2, ""}, {Protocol::CONSTANT_SWITCH, "0"}}));
+    unityCallAndroid(Protocol::REQ_SHOW_LOADING_VIEW, Payload({{Protocol::CONSTANT_SECOND, ToText(time)},
+                                                               {Protocol::TOAST_MSG, ""},
+                                                               {Protocol::TOAST_MSG_2, ""},
+                                                               {Protocol::CONSTANT_SWITCH, "0"}}));
 }
 
-void VxNativeInterfaceAndroid::HideLoadingView() { unityCallAndroid(Protocol::REQ_HIDE_LOADING_VIEW); }
+void VxNativeInterfaceAndroid::HideLoadingView() {
+    unityCallAndroid(Protocol::REQ_HIDE_LOADING_VIEW);
+}
 
 void VxNativeInterfaceAndroid::LoadNative(const std::string& adUnit) {
     mNativeAdUnit = adUnit;
-    unityCallAndroid(Protocol::REQ_LOAD_NATIVE, Payload({{Protocol::APPLOVIN_KEY, App<VxStaticParams>().ApplovinKey}, {Protocol::NATIVE_AD_UNITID, adUnit}}));
+    unityCallAndroid(Protocol::REQ_LOAD_NATIVE, Payload({{Protocol::APPLOVIN_KEY, App<VxStaticParams>().ApplovinKey},
+                                                         {Protocol::NATIVE_AD_UNITID, adUnit}}));
 }
 
-bool VxNativeInterfaceAndroid::IsNativeAdReady() { return unityCallAndroid(Protocol::REQ_NATIVE_READY) == "1"; }
+bool VxNativeInterfaceAndroid::IsNativeAdReady() {
+    return unityCallAndroid(Protocol::REQ_NATIVE_READY) == "1";
+}
 
 void VxNativeInterfaceAndroid::ShowNative(const Node& area, const View& camera, const std::string& position) {
     const Rect rect = area.LocalRect();
@@ -150,18 +171,27 @@ void VxNativeInterfaceAndroid::ShowNative(const Node& area, const View& camera, 
     const std::string width = ToText(std::abs(bottomRight.x - topLeft.x));
     const std::string height = ToText(std::abs(bottomRight.y - topLeft.y));
     VxDebugger::LogDebug(fmt::format("native position x:{} y:{} w:{} h:{}", x, y, width, height));
-    unityCallAndroid(Protocol::REQ_SHOW_NATIVE, Payload({{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"pos", position},
-                     {Protocol::APPLOVIN_KEY, App<VxStaticParams>().ApplovinKey}, {Protocol::NATIVE_AD_UNITID, mNativeAdUnit}}));
+    unityCallAndroid(Protocol::REQ_SHOW_NATIVE, Payload({{"x", x},
+                                                         {"y", y},
+                                                         {"width", width},
+                                                         {"height", height},
+                                                         {"pos", position},
+                                                         {Protocol::APPLOVIN_KEY, App<VxStaticParams>().ApplovinKey},
+                                                         {Protocol::NATIVE_AD_UNITID, mNativeAdUnit}}));
 }
 
-void VxNativeInterfaceAndroid::RemoveNative() { unityCallAndroid(Protocol::REQ_HIDE_NATIVE); }
+void VxNativeInterfaceAndroid::RemoveNative() {
+    unityCallAndroid(Protocol::REQ_HIDE_NATIVE);
+}
 
 void VxNativeInterfaceAndroid::ShowH5Ads(ADType type) {
     if (type == ADType::Intersitital) unityCallAndroid(Protocol::REQ_SHOW_H5_INTERAD);
     if (type == ADType::Reward) unityCallAndroid(Protocol::REQ_SHOW_H5_REWARDAD);
 }
 
-bool VxNativeInterfaceAndroid::H5AdsReady() { return unityCallAndroid(Protocol::REQ_IS_H5_READY) == "1"; }
+bool VxNativeInterfaceAndroid::H5AdsReady() {
+    return unityCallAndroid(Protocol::REQ_IS_H5_READY) == "1";
+}
 
 double VxNativeInterfaceAndroid::GetCurrentAdRevenue() {
     const double revenue = ParseNumber<double>(unityCallAndroid(Protocol::REQ_GET_H5_REVENUE)).value_or(0);
@@ -184,8 +214,10 @@ void VxNativeInterfaceAndroid::OpenAccountMenu(VxLoginType loginType, UserInfo* 
 void VxNativeInterfaceAndroid::RegisterAccountMenuReplies() {
     using Self = VxNativeInterfaceAndroid;
     VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_EVENT_CALLBACK, OnAccountMenuCallback);
-    VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_DEL_ACCOUNT, std::bind_front(&Self::OnAccountMenuDelAcc, this));
-    VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_CHANGE_ACCOUNT, std::bind_front(&Self::OnAccountMenuSwitchAcc, this));
+    VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_DEL_ACCOUNT,
+                                     std::bind_front(&Self::OnAccountMenuDelAcc, this));
+    VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_CHANGE_ACCOUNT,
+                                     std::bind_front(&Self::OnAccountMenuSwitchAcc, this));
     VxNativeCallback::RegisterAction(Protocol::RESP_LOGIN_BIND_ACCOUNT, std::bind_front(&Self::OnBindAccount, this));
 }
 
@@ -216,7 +248,8 @@ void VxNativeInterfaceAndroid::OnBindAccount(const std::string& data) {
         VxDebugger::LogError("OnBindAccount ==> bindAccountCallback -> bindInfo:" + WithoutToken(info).ToJson().Dump());
         unityCallAndroid(Protocol::REQ_BIND_ACC_RESULT, info.ToJson().Dump());
     };
-    VxAccountManager::Instance().BindAccount(VxLoginType{reply.loginType}, VxBindType{reply.bindType}, reply.userId, answer);
+    VxAccountManager::Instance().BindAccount(VxLoginType{reply.loginType}, VxBindType{reply.bindType}, reply.userId,
+                                             answer);
 }
 
 }  // namespace ember

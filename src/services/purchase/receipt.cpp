@@ -23,7 +23,8 @@ Receipt Receipt::Parse(std::string_view text, bool isAndroid) {
                     .purchaseToken = isAndroid ? TextIn(purchase, "purchaseToken") : "",
                     .orderId = isAndroid ? TextIn(purchase, "orderId") : TextIn(text, "TransactionID"),
                     .profileId = TextIn(purchase, "obfuscatedProfileId")};
-    receipt.isWhole = !receipt.store.empty() && !receipt.orderId.empty() && !(isAndroid && receipt.purchaseToken.empty());
+    receipt.isWhole =
+        !receipt.store.empty() && !receipt.orderId.empty() && !(isAndroid && receipt.purchaseToken.empty());
     return receipt;
 }
 

@@ -21,7 +21,8 @@ namespace {
 using namespace platform;
 
 std::string Describe(const Product& product) {
-    return fmt::format("{}|{}|{}|{}", product.title, product.localizedPriceString, product.description, product.isoCurrencyCode);
+    return fmt::format("{}|{}|{}|{}", product.title, product.localizedPriceString, product.description,
+                       product.isoCurrencyCode);
 }
 
 std::string ObfuscatedAccountId() {
@@ -30,19 +31,25 @@ std::string ObfuscatedAccountId() {
 }
 
 /// The callback is copied, since the game may set another from inside it.
-void TellGame(const std::string& orderId, const std::string& name, const std::string& productId, bool paid, const std::string& extra) {
-    Invoke(VxSDKManager::PurchaseCallback(VxSDKManager::Instance().OnPurchaseDone), orderId, name, productId, paid, extra, false);
+void TellGame(const std::string& orderId, const std::string& name, const std::string& productId, bool paid,
+              const std::string& extra) {
+    Invoke(VxSDKManager::PurchaseCallback(VxSDKManager::Instance().OnPurchaseDone), orderId, name, productId, paid,
+           extra, false);
 }
 
 }  // namespace
 
 void VxPurchaseManager::PreInitialize() {
     VxDebugger::LogDebug(fmt::format("[IAP] PreInitialize mServiceInit:{}", mServiceInit));
-    if (!mServiceInit) InitializeServicesCore([this] { OnSuccess(); }, [this](const std::string& message) { OnError(message); });
-    VxAnalyticsManager::Instance().mPurchaseInit = [] { VxSDKManager::Instance().LogEvent(VxInnerStaticSting::VX_PURCHASE_INIT); };
+    if (!mServiceInit)
+        InitializeServicesCore([this] { OnSuccess(); }, [this](const std::string& message) { OnError(message); });
+    VxAnalyticsManager::Instance().mPurchaseInit = [] {
+        VxSDKManager::Instance().LogEvent(VxInnerStaticSting::VX_PURCHASE_INIT);
+    };
 }
 
-void VxPurchaseManager::InitializeServicesCore(Action onSuccess, const std::function<void(const std::string&)>& onError) {
+void VxPurchaseManager::InitializeServicesCore(Action onSuccess,
+                                               const std::function<void(const std::string&)>& onError) {
     try {
         App<Store>().StartServicesCore(Environment, std::move(onSuccess));
     } catch (const std::runtime_error& error) {
@@ -55,10 +62,13 @@ void VxPurchaseManager::OnSuccess() {
     VxDebugger::LogDebug("[IAP] The services core has started.");
 }
 
-void VxPurchaseManager::OnError(const std::string& message) { VxDebugger::LogError("[IAP] The services core did not start: " + message); }
+void VxPurchaseManager::OnError(const std::string& message) {
+    VxDebugger::LogError("[IAP] The services core did not start: " + message);
+}
 
 void VxPurchaseManager::Initialize() {
-    VxDebugger::LogDebug(fmt::format("[IAP] Initialize controller:{} extensions:{}", m_StoreController != nullptr, m_StoreExtensionProvider != nullptr));
+    VxDebugger::LogDebug(fmt::format("[IAP] Initialize controller:{} extensions:{}", m_StoreController != nullptr,
+                                     m_StoreExtensionProvider != nullptr));
     if (!m_StoreController && !m_StoreExtensionProvider) InitStorePurchase();
 }
 
@@ -85,7 +95,9 @@ void VxPurchaseManager::OnInitialized(StoreController& controller, StoreExtensio
     }
 }
 
-void VxPurchaseManager::OnInitializeFailed(InitializationFailureReason reason) { OnInitializeFailed(reason, ""); }
+void VxPurchaseManager::OnInitializeFailed(InitializationFailureReason reason) {
+    OnInitializeFailed(reason, "");
+}
 
 void VxPurchaseManager::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
     VxDebugger::LogDebug(fmt::format("[IAP] OnInitializeFailed reason:{} message:{}", EnumName(reason), message));
@@ -94,7 +106,8 @@ void VxPurchaseManager::OnInitializeFailed(InitializationFailureReason reason, c
             VxDebugger::LogDebug("Billing disabled! Ask the user if billing is disabled in device settings.");
             break;
         case InitializationFailureReason::NoProductsAvailable:
-            VxDebugger::LogDebug("No products available for purchase! Developer configuration error; check product metadata!");
+            VxDebugger::LogDebug(
+                "No products available for purchase! Developer configuration error; check product metadata!");
             break;
         case InitializationFailureReason::AppNotKnown:
             VxDebugger::LogError("Is your App correctly uploaded on the relevant publisher console?");
@@ -107,7 +120,8 @@ void VxPurchaseManager::AddProducts(const ProductDefinitions& products, const Re
     FetchAdditionalProducts(products, result);
 }
 
-void VxPurchaseManager::FetchAdditionalProducts(const std::optional<ProductDefinitions>& products, const ResultCallback& result) {
+void VxPurchaseManager::FetchAdditionalProducts(const std::optional<ProductDefinitions>& products,
+                                                const ResultCallback& result) {
     if (!IsInitialized()) {
         mAddProductsDic = products.value_or(ProductDefinitions());
         VxDebugger::LogDebug("[IAP] The store has not started, and is being started now.");
@@ -131,7 +145,8 @@ void VxPurchaseManager::FetchAdditionalProducts(const std::optional<ProductDefin
         Invoke(result, true, text);
     };
     const auto failed = [this, result](InitializationFailureReason reason, const std::string& message) {
-        const std::string text = fmt::format("Fetching failed for the specified reason: {}  msg: {}", EnumName(reason), message);
+        const std::string text =
+            fmt::format("Fetching failed for the specified reason: {}  msg: {}", EnumName(reason), message);
         IsFetchingAdditionalProducts = false;
         Invoke(result, false, text);
         VxDebugger::LogDebug(text);
@@ -157,13 +172,15 @@ bool VxPurchaseManager::IsPurchased(std::string_view productId) const {
     return product && product->HasReceipt();
 }
 
-void VxPurchaseManager::BuyProductByID(const std::string& productId, const std::string& productName, const std::string& gameExtraParam) {
+void VxPurchaseManager::BuyProductByID(const std::string& productId, const std::string& productName,
+                                       const std::string& gameExtraParam) {
     Log::Info(fmt::format("{} BUY {} {}", productId, productName, gameExtraParam));
     mProductName = productName;
     mGameExtraParam = gameExtraParam;
     const Product* known = GetProductInfoByID(productId);
     const Product product = known ? *known : Product();
-    VxAnalyticsManager::Instance().IAPBtnClick("IAP_Button_Click_Game", productName, productId, product.isoCurrencyCode, product.localizedPrice, mGameExtraParam);
+    VxAnalyticsManager::Instance().IAPBtnClick("IAP_Button_Click_Game", productName, productId, product.isoCurrencyCode,
+                                               product.localizedPrice, mGameExtraParam);
 
     if (!IsInitialized()) {
         Refuse(productId, "BuyProductID FAIL. IAP Not initialized or Not add product.");
@@ -172,7 +189,8 @@ void VxPurchaseManager::BuyProductByID(const std::string& productId, const std::
     } else if (product.availableToPurchase) {
         BeginPurchase(product);
     } else {
-        Refuse(productId, "BuyProductID FAIL. Not purchasing product, either is not found or is not available for purchase");
+        Refuse(productId,
+               "BuyProductID FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
 }
 
@@ -184,7 +202,8 @@ void VxPurchaseManager::BeginPurchase(const Product& product) {
         googlePlayConfiguration->SetObfuscatedProfileId(mGameExtraParam);
     }
     m_StoreController->InitiatePurchase(product);
-    VxAnalyticsManager::Instance().IAPBtnClick("IAP_Button_Click", mProductName, product.id, product.isoCurrencyCode, product.localizedPrice, mGameExtraParam);
+    VxAnalyticsManager::Instance().IAPBtnClick("IAP_Button_Click", mProductName, product.id, product.isoCurrencyCode,
+                                               product.localizedPrice, mGameExtraParam);
 }
 
 void VxPurchaseManager::Refuse(const std::string& productId, std::string_view reason) {
@@ -193,7 +212,9 @@ void VxPurchaseManager::Refuse(const std::string& productId, std::string_view re
     VxDebugger::LogDebug(reason);
 }
 
-void VxPurchaseManager::TellFailure(const std::string& productId) const { TellGame("", mProductName, productId, false, mGameExtraParam); }
+void VxPurchaseManager::TellFailure(const std::string& productId) const {
+    TellGame("", mProductName, productId, false, mGameExtraParam);
+}
 
 void VxPurchaseManager::DoConfirmPendingPurchaseByID(std::string_view productId) {
     const Product* product = GetProductInfoByID(productId);
@@ -210,17 +231,22 @@ PurchaseProcessingResult VxPurchaseManager::ProcessPurchase(const Product& produ
     const std::string extra = order["mGameExtraParam"];
 
     VxAnalyticsManager& analytics = VxAnalyticsManager::Instance();
-    analytics.IAPClientFinish(mProductName, product.id, orderId, order["currency"], order["price"], mGameExtraParam, order["product_type"]);
+    analytics.IAPClientFinish(mProductName, product.id, orderId, order["currency"], order["price"], mGameExtraParam,
+                              order["product_type"]);
     TellGame(orderId, order["iap_name"], product.id, true, extra);
-    analytics.IAPSuccess(order["iap_name"], order["product_id"], orderId, order["currency"], order["price"], extra, order["product_type"], App<Store>().Environment());
+    analytics.IAPSuccess(order["iap_name"], order["product_id"], orderId, order["currency"], order["price"], extra,
+                         order["product_type"], App<Store>().Environment());
     return PurchaseProcessingResult::Complete;
 }
 
 DataConfig VxPurchaseManager::ReadOrder(const Product& product) const {
     const Receipt receipt = Receipt::Parse(product.receipt, App<Device>().Platform() == RuntimePlatform::Android);
-    if (!receipt.isWhole) Log::Warning(fmt::format("The receipt for {} is incomplete; it is delivered all the same", product.id));
+    if (!receipt.isWhole)
+        Log::Warning(fmt::format("The receipt for {} is incomplete; it is delivered all the same", product.id));
     VxDebugger::LogDebug("[IAP] Store:" + receipt.store);
-    VxDebugger::LogDebug(fmt::format("ClientIAPSuccess productId : {} orderId : {} price : {} currency : {}", product.id, receipt.orderId, product.localizedPriceString, product.isoCurrencyCode));
+    VxDebugger::LogDebug(fmt::format("ClientIAPSuccess productId : {} orderId : {} price : {} currency : {}",
+                                     product.id, receipt.orderId, product.localizedPriceString,
+                                     product.isoCurrencyCode));
     return {{{"price", product.localizedPrice},
              {"product_id", product.id},
              {"iap_name", mProductName},
@@ -233,7 +259,8 @@ DataConfig VxPurchaseManager::ReadOrder(const Product& product) const {
 }
 
 void VxPurchaseManager::OnPurchaseFailed(const Product& product, const PurchaseFailureDescription& description) {
-    VxDebugger::LogError(fmt::format("[IAP] OnPurchaseFailed transactionID:{} productId:{} message:{}", product.transactionID, description.productId, description.message));
+    VxDebugger::LogError(fmt::format("[IAP] OnPurchaseFailed transactionID:{} productId:{} message:{}",
+                                     product.transactionID, description.productId, description.message));
     Fail(product, description.productId, product.localizedPrice,
          fmt::format("Purchase failed callback reason:{}msg:{}", EnumName(description.reason), description.message));
 }
@@ -242,11 +269,14 @@ void VxPurchaseManager::OnPurchaseFailed(const Product& product, PurchaseFailure
     Fail(product, product.id, product.localizedPriceString, fmt::format("Purchase fail,reason：{}", EnumName(reason)));
 }
 
-void VxPurchaseManager::Fail(const Product& product, std::string_view reportedId, std::string_view reportedPrice, std::string_view reason) {
+void VxPurchaseManager::Fail(const Product& product, std::string_view reportedId, std::string_view reportedPrice,
+                             std::string_view reason) {
     m_PurchaseInProgress = false;
     TellFailure(product.id);
-    VxDebugger::LogDebug(fmt::format("[IAP] Failed productId:{} transactionID:{} price:{} currency:{}", product.id, product.transactionID, product.localizedPriceString, product.isoCurrencyCode));
-    VxAnalyticsManager::Instance().IAPFail(mProductName, reportedId, "", product.isoCurrencyCode, reportedPrice, mGameExtraParam, reason);
+    VxDebugger::LogDebug(fmt::format("[IAP] Failed productId:{} transactionID:{} price:{} currency:{}", product.id,
+                                     product.transactionID, product.localizedPriceString, product.isoCurrencyCode));
+    VxAnalyticsManager::Instance().IAPFail(mProductName, reportedId, "", product.isoCurrencyCode, reportedPrice,
+                                           mGameExtraParam, reason);
 }
 
 void VxPurchaseManager::OnDeferred(const Product& product) {
@@ -265,13 +295,18 @@ void VxPurchaseManager::RestorePurchases() {
         m_StoreExtensionProvider->RestoreTransactions([this](bool result, const std::string& message) {
             mIsRestoring = false;
             Invoke(VxSDKManager::Instance().OnRestoreDone, result);
-            VxDebugger::LogDebug(fmt::format("RestorePurchases continuing: {} {}   If no further messages, no purchases available to restore.", result, message));
+            VxDebugger::LogDebug(fmt::format(
+                "RestorePurchases continuing: {} {}   If no further messages, no purchases available to restore.",
+                result, message));
         });
     } else {
-        VxDebugger::LogDebug(fmt::format("RestorePurchases FAIL. Not supported on this platform. Current = {}", EnumName(running)));
+        VxDebugger::LogDebug(
+            fmt::format("RestorePurchases FAIL. Not supported on this platform. Current = {}", EnumName(running)));
     }
 }
 
-void VxPurchaseManager::OnTransactionsRestored(bool success) { VxDebugger::LogDebug(fmt::format("Transactions restored : {}", success)); }
+void VxPurchaseManager::OnTransactionsRestored(bool success) {
+    VxDebugger::LogDebug(fmt::format("Transactions restored : {}", success));
+}
 
 }  // namespace ember

@@ -43,7 +43,8 @@ public:
     void FetchAdditionalProducts(const std::optional<ProductDefinitions>& products, const ResultCallback& result = {});
 
     /// A buy during another is refused in silence; every other gets exactly one outcome.
-    void BuyProductByID(const std::string& productId, const std::string& productName, const std::string& gameExtraParam);
+    void BuyProductByID(const std::string& productId, const std::string& productName,
+                        const std::string& gameExtraParam);
     void DoConfirmPendingPurchaseByID(std::string_view productId);
     const Product* GetProductInfoByID(std::string_view productId) const;
     std::string GetPriceByID(std::string_view productId) const;
@@ -66,7 +67,8 @@ public:
 private:
     void BeginPurchase(const Product& product);
     void Refuse(const std::string& productId, std::string_view reason);
-    void Fail(const Product& product, std::string_view reportedId, std::string_view reportedPrice, std::string_view reason);
+    void Fail(const Product& product, std::string_view reportedId, std::string_view reportedPrice,
+              std::string_view reason);
     void TellFailure(const std::string& productId) const;
     DataConfig ReadOrder(const Product& product) const;
 

@@ -15,11 +15,12 @@ std::string Transport::Decipher(const Deployment& deployment, std::string_view h
     return VxXXTEA::DecryptToString(VxConvertUtils::HexStringToBytes(hex), deployment.transportKey);
 }
 
-std::string Transport::Signature(const Deployment& deployment, const std::function<std::string(std::string_view)>& argument) {
+std::string Transport::Signature(const Deployment& deployment,
+                                 const std::function<std::string(std::string_view)>& argument) {
     return VxConvertUtils::AsciiMd5(fmt::format(
         "{0}platform={1}packagename={2}channel={3}appversion={4}appversioncode={5}language={6}ip={7}ts={8}",
-        deployment.signingSalt, argument("platform"), argument("package_name"), argument("channel"), argument("app_version"),
-        argument("app_version_code"), argument("language"), argument("ip"), argument("ts")));
+        deployment.signingSalt, argument("platform"), argument("package_name"), argument("channel"),
+        argument("app_version"), argument("app_version_code"), argument("language"), argument("ip"), argument("ts")));
 }
 
 }  // namespace ember

@@ -21,7 +21,8 @@ struct Transport {
     /// Throws `std::invalid_argument`.
     static std::string Decipher(const Deployment& deployment, std::string_view hex);
     /// `argument` gives a request's parameter by its key.
-    static std::string Signature(const Deployment& deployment, const std::function<std::string(std::string_view)>& argument);
+    static std::string Signature(const Deployment& deployment,
+                                 const std::function<std::string(std::string_view)>& argument);
 };
 
 }  // namespace ember

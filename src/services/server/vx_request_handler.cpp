@@ -31,7 +31,8 @@ void VxRequestHandler::OnCreate() {
     }
 }
 
-void VxRequestHandler::SendPostRequest(std::string url, std::string jsonRequestBody, const EventParams& headers, Callback callback) {
+void VxRequestHandler::SendPostRequest(std::string url, std::string jsonRequestBody, const EventParams& headers,
+                                       Callback callback) {
     HttpRequest request{.url = std::move(url),
                         .method = HttpRequest::Method::Post,
                         .headers = {{"Content-Type", "application/json"}},

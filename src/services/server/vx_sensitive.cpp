@@ -7,7 +7,8 @@
 
 namespace ember {
 
-void VxSensitive::CheckSensitiveWords(const std::string& text, SensitiveType type, Callback action, SensitiveAppType appType) {
+void VxSensitive::CheckSensitiveWords(const std::string& text, SensitiveType type, Callback action,
+                                      SensitiveAppType appType) {
     VxDebugger::LogDebug(fmt::format("CheckSensitiveWords text:{} type:{}", text, EnumName(type)));
     if (text.empty()) return;
     VxServer::Instance().CheckSensitiveWords(

@@ -22,13 +22,15 @@ namespace ember {
 namespace {
 
 Json ToJson(const EventValue& value) {
-    return std::visit([&]<class T>(const T& held) -> Json {
-        if constexpr (std::is_same_v<T, LocalTime>) {
-            return value.Text();
-        } else {
-            return held;
-        }
-    }, value.Get());
+    return std::visit(
+        [&]<class T>(const T& held) -> Json {
+            if constexpr (std::is_same_v<T, LocalTime>) {
+                return value.Text();
+            } else {
+                return held;
+            }
+        },
+        value.Get());
 }
 
 /// The server relies on these keys and on their order.
@@ -85,7 +87,8 @@ void VxServer::CheckSensitiveWords(EventParams args, Callback<SensitiveDataInfo>
     Post(Transport::censorPath, std::move(args), std::move(callback));
 }
 
-void VxServer::Send(std::string_view path, EventParams args, EventParams headers, std::function<void(int, const std::string&)> done) {
+void VxServer::Send(std::string_view path, EventParams args, EventParams headers,
+                    std::function<void(int, const std::string&)> done) {
     AddBaseParameters(args);
     EncryptionParameters(args);
     std::string body = ConvertDictionaryToJson(args);
@@ -98,7 +101,8 @@ void VxServer::Send(std::string_view path, EventParams args, EventParams headers
     VxExtensions::AddIfNotExists(headers, "unity-platform", EnumName(App<platform::Device>().Platform()));
 
     VxDebugger::LogDebug(fmt::format("[server] url=> {}", path));
-    VxRequestHandler::Instance().SendPostRequest(App<Deployment>().serverUrl + std::string(path), std::move(body), headers, std::move(done));
+    VxRequestHandler::Instance().SendPostRequest(App<Deployment>().serverUrl + std::string(path), std::move(body),
+                                                 headers, std::move(done));
 }
 
 std::string VxServer::ReportUnreadable(const std::exception& error, const std::string& reply) {
@@ -113,13 +117,17 @@ void VxServer::AddBaseParameters(EventParams& args) {
 
 void VxServer::EncryptionParameters(EventParams& args) {
     args.Set("sign", Transport::Signature(App<Deployment>(), [&](std::string_view key) {
-        const EventValue* value = args.Find(key);
-        return value ? value->Text() : "";
-    }));
+                 const EventValue* value = args.Find(key);
+                 return value ? value->Text() : "";
+             }));
 }
 
-std::string VxServer::EncryptRequestBody(std::string_view text) { return Transport::Encipher(App<Deployment>(), text); }
-std::string VxServer::DecryptResponseBody(std::string_view text) { return Transport::Decipher(App<Deployment>(), text); }
+std::string VxServer::EncryptRequestBody(std::string_view text) {
+    return Transport::Encipher(App<Deployment>(), text);
+}
+std::string VxServer::DecryptResponseBody(std::string_view text) {
+    return Transport::Decipher(App<Deployment>(), text);
+}
 
 std::string VxServer::ConvertDictionaryToJson(const EventParams& dictionary) {
     std::vector<Json::Member> members;
@@ -127,6 +135,8 @@ std::string VxServer::ConvertDictionaryToJson(const EventParams& dictionary) {
     return Json::Object(members).Dump();
 }
 
-std::string VxServer::GetMD5Hash(std::string_view input) { return VxConvertUtils::AsciiMd5(input); }
+std::string VxServer::GetMD5Hash(std::string_view input) {
+    return VxConvertUtils::AsciiMd5(input);
+}
 
 }  // namespace ember

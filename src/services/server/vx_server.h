@@ -36,7 +36,9 @@ public:
         /// The checked text with its offending words masked.
         std::string content;
 
-        static SensitiveDataInfo FromJson(const Json& json) { return {json["has_sensitive"].Bool(), json["content"].Text()}; }
+        static SensitiveDataInfo FromJson(const Json& json) {
+            return {json["has_sensitive"].Bool(), json["content"].Text()};
+        }
     };
 
     template <class T>
@@ -45,10 +47,11 @@ public:
     /// `callback` runs exactly once: with the server's code, of which 0 is success, or with -1 for no readable reply.
     template <class T>
     void Post(std::string_view path, EventParams args, Callback<T> callback, EventParams headers = {}) {
-        Send(path, std::move(args), std::move(headers), [callback = std::move(callback)](int code, const std::string& text) {
-            const Response<T> response = code == 0 ? Read<T>(text) : Response<T>{.msg = text};
-            Invoke(callback, response.code, response.msg, response.data);
-        });
+        Send(path, std::move(args), std::move(headers),
+             [callback = std::move(callback)](int code, const std::string& text) {
+                 const Response<T> response = code == 0 ? Read<T>(text) : Response<T>{.msg = text};
+                 Invoke(callback, response.code, response.msg, response.data);
+             });
     }
     void CheckSensitiveWords(EventParams args, Callback<SensitiveDataInfo> callback);
 
@@ -62,7 +65,8 @@ public:
     static std::string GetMD5Hash(std::string_view input);
 
 private:
-    static void Send(std::string_view path, EventParams args, EventParams headers, std::function<void(int, const std::string&)> done);
+    static void Send(std::string_view path, EventParams args, EventParams headers,
+                     std::function<void(int, const std::string&)> done);
     /// Logs the failure, and gives its text.
     static std::string ReportUnreadable(const std::exception& error, const std::string& reply);
 

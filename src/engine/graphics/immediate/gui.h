@@ -22,6 +22,7 @@ struct GuiStyle {
     Color color;
     /// Otherwise the text starts at the top left.
     bool centered = false;
+    bool bold = false;
     /// Of a button.
     Color background = Color::FromBytes(0x46, 0x3a, 0x52);
 };

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "engine/core/lifetime.h"
+#include "engine/language/language.h"
 #include "platform/sandbox/ads/ad_slot.h"
 #include "platform/sandbox/ads/ad_sources.h"
 #include "platform/sandbox/ads/sandbox_ad.h"
+#include "platform/sandbox/native/notices.h"
 #include "platform/sandbox/settings.h"
 
 namespace ember::sandbox {
@@ -115,6 +117,7 @@ private:
 /// It has no debugger, log or age rule for the three switches to change.
 class SandboxAdMediation final : public AdMediation {
 public:
+    void ShowMediationDebugger() override { Toast::Show(Translate("Sandbox_NoDebugger")); }
     void SetCreativeDebuggerEnabled(bool) override {}
     void SetAgeRestrictedUser(bool) override {}
     void SetVerboseLogging(bool) override {}

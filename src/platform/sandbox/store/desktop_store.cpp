@@ -1,0 +1,140 @@
+#include "platform/sandbox/store/desktop_store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/lifetime.h"
+#include "platform/sandbox/settings.h"
+#include "platform/sandbox/store/sandbox_store.h"
+
+namespace ember::sandbox {
+namespace {
+
+using namespace platform;
+
+Json Setting(std::string_view key) {
+    return App<Settings>()["store"][key];
+}
+
+void Later(Action action) {
+    After(Setting("delay").Float(), std::move(action));
+}
+
+std::optional<InitializationFailureReason> Failure(std::string_view setting) {
+    return ParseEnum<InitializationFailureReason>(Setting(setting).Text());
+}
+
+Product Describe(const ProductDefinition& definition) {
+    const Json listing = Setting("products")[definition.id];
+    const std::string price = listing["price"].Text();
+    if (price.empty()) return {.id = definition.id, .type = definition.type};
+    return {.id = definition.id,
+            .type = definition.type,
+            .title = listing["title"].Text(definition.id),
+            .description = listing["description"].Text(),
+            .localizedPrice = price,
+            .localizedPriceString = Setting("currencySign").Text() + price,
+            .isoCurrencyCode = Setting("currency").Text(),
+            .availableToPurchase = true};
+}
+
+}  // namespace
+
+void DesktopStore::StartServicesCore(std::string_view /*environment*/, Action done) {
+    if (Setting("coreFails").Bool()) throw std::runtime_error("the sandbox's services core is set to fail");
+    Later(std::move(done));
+}
+
+void DesktopStore::Start(StoreListener& newListener, ProductDefinitions definitions) {
+    listener = &newListener;
+    requested = std::move(definitions);
+    if (!std::exchange(isStarting, true)) Later([this] { FinishStart(); });
+}
+
+void DesktopStore::FinishStart() {
+    isStarting = false;
+    if (const auto reason = Failure("startFailure")) return listener->OnInitializeFailed(*reason);
+    List(requested);
+    listener->OnInitialized(*this, *this);
+    DeliverAll(true);
+}
+
+void DesktopStore::FetchAdditionalProducts(ProductDefinitions definitions, Action fetched, FetchFailed failed) {
+    Later([=, this] {
+        if (const auto reason = Failure("fetchFailure")) return failed(*reason, "the sandbox is set to fail");
+        List(definitions);
+        fetched();
+    });
+}
+
+void DesktopStore::List(const ProductDefinitions& definitions) {
+    for (const ProductDefinition& definition : definitions) {
+        if (std::ranges::find(products, definition.id, &Product::id) == products.end())
+            products.push_back(Describe(definition));
+    }
+    RefreshReceipts();
+}
+
+void DesktopStore::RefreshReceipts() {
+    const std::vector<Ledger::Order>& orders = App<Ledger>().Orders();
+    for (Product& product : products) {
+        const auto order = std::ranges::find(orders, product.id, &Ledger::Order::productId);
+        product.receipt = order == orders.end() ? "" : order->receipt;
+        product.transactionID = order == orders.end() ? "" : order->id;
+    }
+}
+
+void DesktopStore::InitiatePurchase(const Product& product) {
+    const std::string outcome = Setting("purchase").Text();
+    if (product.type == ProductType::NonConsumable && product.HasReceipt()) {
+        Later([this, product] { listener->OnPurchaseFailed(product, PurchaseFailureReason::DuplicateTransaction); });
+    } else if (outcome == "ask") {
+        SandboxStore::Open(product, Setting("products")[product.id]["picture"].Text(),
+                           [this, product](bool buys) { Conclude(product, buys ? "buy" : "cancel"); });
+    } else if (outcome != "hang") {
+        Later([this, product, outcome] { Conclude(product, outcome); });
+    }
+}
+
+void DesktopStore::Conclude(const Product& product, std::string_view outcome) {
+    if (outcome == "cancel") {
+        listener->OnPurchaseFailed(product,
+                                   {product.id, PurchaseFailureReason::UserCancelled, "The player cancelled."});
+    } else if (outcome == "buy" || outcome == "interrupt" || outcome == "unconfirmed") {
+        const Ledger::Order order = App<Ledger>().Pay(product, accountId, profileId);
+        RefreshReceipts();
+        if (outcome != "interrupt") Deliver(order, outcome == "buy");
+    } else {
+        listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+    }
+}
+
+void DesktopStore::DeliverAll(bool open) {
+    for (const Ledger::Order& order : std::vector(App<Ledger>().Orders())) {
+        if (order.isOpen == open) Deliver(order, true);
+    }
+}
+
+void DesktopStore::Deliver(const Ledger::Order& order, bool hearsConfirmation) {
+    const auto listed = std::ranges::find(products, order.productId, &Product::id);
+    if (listed == products.end()) return;
+    Product product = *listed;
+    product.transactionID = order.id;
+    product.receipt = Setting("receipt").Text(order.receipt);
+    const bool isComplete = listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete;
+    if (isComplete && hearsConfirmation) ConfirmPendingPurchase(product);
+}
+
+void DesktopStore::ConfirmPendingPurchase(const Product& product) {
+    App<Ledger>().Close(product.transactionID, product.type != ProductType::Consumable);
+    RefreshReceipts();
+}
+
+void DesktopStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
+    Later([this, done = std::move(done)] {
+        DeliverAll(false);
+        done(true, "");
+    });
+}
+
+}  // namespace ember::sandbox
