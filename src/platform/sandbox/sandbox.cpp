@@ -1,5 +1,6 @@
 #include "platform/sandbox/sandbox.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/scene/component_types.h"
 #include "platform/sandbox/ads/ad_sources.h"
 #include "platform/sandbox/ads/sandbox_ad.h"

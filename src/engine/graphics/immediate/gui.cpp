@@ -127,7 +127,7 @@ void Gui::Write(const Rect& place, std::string_view text, const GuiStyle& style)
     const Rect upright{{0, -place.Size().y}, {place.Size().x, 0}};
     const Vec2 align = style.centered ? Vec2{0.5f, 0.5f} : Vec2{0, 1};
     layout.ForEachLetter(upright, align, layout.glyphs.size(), [&](const Letter& letter, Vec2 pen) {
-        const GlyphAtlas::Glyph& glyph = App<GlyphAtlas>().Find(face, letter.code, letter.size, style.bold ? 1 : 0);
+        const GlyphAtlas::Glyph& glyph = App<GlyphAtlas>().Find(face, letter.code, letter.size, style.bold ? 0.025f : 0);
         if (!glyph.page) return;
         const auto corner = [&](Vec2 share) { return ToImGui(place.min + (pen + share * letter.size) * Vec2{1, -1}); };
         ImGui::GetWindowDrawList()->AddImage(glyph.page, corner({glyph.rect.min.x, glyph.rect.max.y}),
