@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log_file.h"
+#include "platform/deployment.h"
+#include "platform/sandbox/sandbox.h"
 
 namespace ember {
 
@@ -18,7 +20,8 @@ Game::Game(Options options)
     SetLocale(options.language.empty() ? SystemLocale() : options.language);
     MountBuiltInContent();
     AddGameComponents(App<ComponentTypes>());
-    App<Scene>().Load(options.firstScene.empty() ? "Boot" : options.firstScene);
+    sandbox::Install({options.sandboxSettings, options.scripted});
+    App<Scene>().Load(options.firstScene.empty() ? App<Deployment>().firstScene : options.firstScene);
 }
 
 }  // namespace ember
