@@ -1,9 +1,12 @@
 #include "app/components.h"
 
 #include "engine/scene/component_types.h"
+#include "platform/sandbox/sandbox.h"
 
 namespace ember {
 
-void AddGameComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddGameComponents(ComponentTypes& types) {
+    sandbox::AddSandboxComponents(types);
+}
 
 }  // namespace ember
