@@ -107,7 +107,7 @@ private:
             banner.canvas = OpenAdCanvas("sandbox-banner");
             After(0, [this, info = InfoOf(unitId, "BANNER", banner.slot)] { revenuePaid(info); });
         }
-        Node& card = banner.canvas->Child(0);
+        Node& card = *banner.canvas->Find("adCard");
         card.anchorMin = card.anchorMax = card.pivot = anchors[static_cast<size_t>(banner.position)];
     }
 

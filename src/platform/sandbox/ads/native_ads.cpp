@@ -61,7 +61,7 @@ public:
         const auto length = [&](const char* key) {
             return ParseNumber<float>(request[key].Text()).value_or(0) / App<View>().Scale();
         };
-        Node& card = canvas->Child(0);
+        Node& card = *canvas->Find("adCard");
         card.position = {length("x"), -length("y")};
         card.SetSize({length("width"), length("height")});
         Tell(News::Shown, request["pos"].Text());
