@@ -9,11 +9,19 @@
 #include "engine/graphics/drawing/draw_pass.h"
 #include "engine/graphics/immediate/options_console.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/save_store.h"
+#include "foundation/debug/sr_options.h"
+#include "foundation/events/event_center.h"
+#include "foundation/save/state_json.h"
+#include "foundation/state/game_set.h"
 #include "platform/sandbox/analytics/records.h"
 
 namespace ember {
 namespace {
+
+UserData& LoadedUser() {
+    if (!GameSet::instance().userData) throw DriverError("there is no player state yet");
+    return *GameSet::instance().userData;
+}
 
 void Use(const Action& action, std::optional<std::string_view> text) {
     if (text) throw DriverError("this option takes no value");
@@ -33,14 +41,14 @@ void Use(const OptionsConsole::Value<T>& control, std::optional<std::string_view
 
 Driver::Stats Driver::GetStats() const {
     GetGame();
-    return {.nodes = App<Scene>().NodeCount(), .drawCalls = BuildDrawList().Batches().size()};
+    return {.nodes = App<Scene>().NodeCount(),
+            .listeners = _EventCenter::ListenerCount(),
+            .drawCalls = BuildDrawList().Batches().size()};
 }
 
 std::string Driver::State() const {
     GetGame();
-    const auto saved = App<SaveStore>().Get("GameData");
-    if (!saved) throw DriverError("there is no player state yet");
-    return *saved;
+    return StateToJson(LoadedUser());
 }
 
 std::vector<Driver::Event> Driver::Events() {
@@ -54,6 +62,8 @@ std::vector<Driver::Event> Driver::Events() {
 
 void Driver::Option(std::string_view name, std::optional<std::string_view> value) {
     GetGame();
+    LoadedUser();
+    SROptions::Current();
     const auto& all = App<OptionsConsole>().Options();
     const auto found = std::ranges::find(all, name, &OptionsConsole::Option::name);
     if (found == all.end()) throw DriverError(fmt::format("there is no option '{}'", name));
