@@ -30,7 +30,7 @@ public:
     /// The reward of the next win, as last shown.
     uint64_t panel_3_JadeRewardNum = 0;
     uint64_t panel_3_SoulsRewardNum = 0;
-    Ref<Node> panel_3_BossPos;
+    OptionalRef<Node> panel_3_BossPos;
 
     FIELDS(TabbedPanel, panel_1_Scroll, panel_2_parent, ventureUI_2_List, panel_3_passIndexText, panel_3_timeCountText,
            panel_3_passRewardText, panel_3_jadeNumText, panel_3_soulsNumText, panel_3_HealthText, panel_3_ArmorText,
