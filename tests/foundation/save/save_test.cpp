@@ -1,0 +1,164 @@
+#include <fmt/core.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/save_store.h"
+#include "foundation/foundation_test.h"
+#include "foundation/save/save_keeper.h"
+#include "support/full_disk.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SaveTest : public FoundationTest {
+protected:
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", dataFolder.Path(), name); }
+    static uint64_t MoneyIn(const std::optional<std::string>& text) { return StateFromJson(text.value()).user->Money; }
+
+    /// Plays with a save each second, as the game does, and gives what the player was told.
+    Texts NoticesOver(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Play(1);
+            GameSet::instance().SaveUserData();
+        }
+        return std::exchange(Panel(PanelKind::Notice).messages, {});
+    }
+};
+
+TEST_F(SaveTest, AStateComesBackExactly) {
+    StartWith();
+    UserData& user = User();
+    user.Money = std::numeric_limits<uint64_t>::max() - 1;
+    user.AutoAttackDuration = 119.98f;
+    user.IAPData.OnBuySubscribe();
+    user.PlayerOutfitList.push_back(Data_Outfit::CreatRandOutFit(OutfitLevel::Blue));
+    user.VentureData.currentLMVenture = user.VentureData.venture_2_List[1];
+    SwordData& sword = AddSword(40, 9);
+    sword.name = "\"剑\"\\\n";
+    sword.affixList[1] = UserDataGet::GetRandAffix(sword);
+
+    const std::string text = StateToJson(user);
+    const auto loaded = StateFromJson(text).user;
+    EXPECT_EQ(StateToJson(*loaded), text);
+    EXPECT_EQ(std::tuple(loaded->Money, loaded->AutoAttackDuration, loaded->PlayerSwordList[1]->name),
+              std::tuple(user.Money, 119.98f, sword.name));
+    for (const char* form :
+         {R"({"setData":{"music":true,)", R"("Money":18446744073709551614,)", R"("LastDay":"2027-01-04T00:00:00")",
+          R"({"enum":1,"needPower":1,"count":1,"canUse":true})", R"("PlayerApplyOutfitList":[null,null,null,null])",
+          R"("saveDataTest":{"data2List":[]})", R"("lockSkillList":[{"lockType":1,"isLock":true},)"}) {
+        EXPECT_THAT(text, HasSubstr(form));
+    }
+    EXPECT_THAT(text, Not(HasSubstr("sprite")));
+}
+
+TEST_F(SaveTest, MissingFieldsKeepTheirDefaultsAndNumbersStopAtTheirLimits) {
+    const auto user =
+        StateFromJson(R"({"Money": -5, "Jade": 1e30, "MP": 9999999999, "IAPData": {"RemainingDay": 3}, "Unknown": 1})")
+            .user;
+    EXPECT_EQ(std::tuple(user->Money, user->Jade, user->MP),
+              std::tuple(0, std::numeric_limits<uint64_t>::max(), std::numeric_limits<int>::max()));
+    EXPECT_EQ(std::tuple(user->IAPData.OutfitBonusTimer, user->RewardSDKTimer_Money), std::tuple(172800, -2.0f));
+}
+
+TEST_F(SaveTest, WhatIsNotAStateIsRefused) {
+    std::string nested = "{}";
+    for (int i = 0; i < 1000; ++i) nested = R"({"data2List": [{"data_1": )" + nested + "}]}";
+    for (const std::string& text :
+         Texts{"", "null", "[]", R"({"Money": 1)", R"({"Money": "1"})", R"({"PlayerSwordList": {}})",
+               R"({"PlayerOreList": [1]})", R"({"saveDataTest": )" + nested + "}"}) {
+        EXPECT_THROW(StateFromJson(text), UnreadableState) << text.substr(0, 40);
+    }
+}
+
+TEST_F(SaveTest, AStateThatWouldIndexOutsideATableIsRepairedOnce) {
+    StartWith(R"("Money": 5, "NowPassLevel": -3, "MaxPassLevel": -99, "TeachTaskIndex": -1, "UnlockedWeaponLevel": 999,
+        "PlayerSwordList": [null, {"weaponLevel": 999, "forgeLevel": 50, "affixList": [{"affixEnum": 9}]}],
+        "PlayerLMList": [{"lmEnum": 3, "level": 4, "affixList": [null, {"affixLevel": 7}, {"affixEnum": 4, "lmEnum": 9}]}, {"lmEnum": -1}],
+        "PlayerOreList": [{"enum": 9, "count": 12}], "PlayerSkillList": [null], "PlayerExerciseList": null,
+        "PlayerOutfitList": [null, {"type": 4}, {"level": 5}, {"isApply": true}],
+        "PlayerApplyOutfitList": [{"type": 2}, {"type": 2}], "LockData": {"lockSkillList": [{"lockType": 77}]},
+        "TimeBonusData": null, "VideoBonusData": {"LMVentureList": []},
+        "VentureData": {"venture_3_BossIconIndex": 50, "currentLMVenture": {"lMEnum": 2}, "venture_2_List": [null]})");
+    const UserData& user = User();
+    EXPECT_EQ(
+        std::tuple(user.Money, user.NowPassLevel, user.MaxPassLevel, user.TeachTaskIndex, user.UnlockedWeaponLevel),
+        std::tuple(5, 1, 0, 0, 40));
+    ASSERT_EQ(user.PlayerSwordList.size(), 1);
+    const SwordData& sword = *user.PlayerSwordList[0];
+    EXPECT_EQ(std::tuple(sword.weaponLevel, sword.forgeLevel, sword.affixList[0]), std::tuple(40, 9, nullptr));
+    const LMData& wind = *user.PlayerLMList.at(3);
+    EXPECT_EQ(std::tuple(wind.level, wind.affixList.size(), wind.odds), std::tuple(4, 1, 6));
+    EXPECT_EQ(std::tuple(user.PlayerOreList.at(9)->count, user.PlayerSkillList.size(), user.PlayerExerciseList.size()),
+              std::tuple(12, 6, 15));
+    EXPECT_THAT(user.PlayerApplyOutfitList, ElementsAre(nullptr, nullptr, testing::NotNull(), nullptr));
+    EXPECT_EQ(user.PlayerOutfitList.size(), 2);
+    EXPECT_EQ(std::tuple(user.LockData.lockSkillList.size(), user.VentureData.venture_3_BossIconIndex),
+              std::tuple(6, 4));
+    EXPECT_EQ(user.VentureData.currentLMVenture, user.VentureData.venture_2_List.at(2));
+    EXPECT_EQ(Logged("时间存档检查未通过(1)"), 1);
+    EXPECT_EQ(Logged("999 was out of range"), 2);
+
+    ComeBack(0);
+    EXPECT_EQ(Logged("repaired"), 0);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsKeptAsideAndTheGoodCopyTakesOver) {
+    StartWith(R"("Money": 70)");
+    for (const int n : {1, 2}) {
+        NextRun();
+        Store("{broken " + ToText(n));
+        StartUp();
+        EXPECT_EQ(User().Money, 70);
+        EXPECT_THAT(NoticesOver(10), ElementsAre(Translate("Save_Restored")));
+    }
+    EXPECT_EQ(ReadFile(PathOf("GameData.unreadable-1.json")), "{broken 1");
+    EXPECT_EQ(ReadFile(PathOf("GameData.unreadable-2.json")), "{broken 2");
+}
+
+TEST_F(SaveTest, WithNoGoodCopyThePlayerIsToldOfTheNewStart) {
+    Store("{broken");
+    StartUp();
+    EXPECT_THAT(NoticesOver(10), ElementsAre(Translate("Save_StartedAnew")));
+    ComeBack(0);
+    EXPECT_THAT(NoticesOver(10), IsEmpty());
+}
+
+TEST_F(SaveTest, TheGoodCopyOutlivesADamagedStoreAndARunThatNeverSaved) {
+    StartWith(R"("Money": 70)");
+    NextRun();
+    ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
+    NextRun();
+    App<SaveStore>();
+    EXPECT_FALSE(GameSet::instance().SaveUserData()) << "nothing has been loaded yet";
+    NextRun();
+    StartUp();
+    EXPECT_EQ(User().Money, 70);
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
+}
+
+TEST_F(SaveTest, TheGoodCopyIsRefreshedEveryTenMinutes) {
+    StartWith(R"("Money": 70)");
+    User().Money = 80;
+    Play(590);
+    NoticesOver(5);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
+    NoticesOver(10);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 80);
+}
+
+TEST_F(SaveTest, AFullDiskKeepsTheOldStateTellsOnceAndIsTriedAgain) {
+    StartWith(R"("Money": 70)");
+    User().Money = 80;
+    const Texts notices = (FullDisk(), NoticesOver(10));
+    EXPECT_THAT(notices, ElementsAre(Translate("Save_WriteFailed")));
+    EXPECT_EQ(MoneyIn(App<SaveStore>().Get("GameData")), 70);
+    NoticesOver(1);
+    EXPECT_EQ(MoneyIn(App<SaveStore>().Get("GameData")), 80);
+}
+
+}  // namespace
+
+}  // namespace ember
