@@ -13,6 +13,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/content_check.h"
 #include "engine/storage/files.h"
+#include "foundation/tables/matter_check.h"
 
 namespace ember {
 namespace {
@@ -21,6 +22,8 @@ namespace {
 using Check = std::vector<std::string> (*)();
 
 constexpr Check checks[] = {
+    CheckMatter,
+    CheckMatterTemplates,
     CheckRigs,
     CheckScenes,
 };

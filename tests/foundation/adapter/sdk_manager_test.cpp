@@ -24,7 +24,7 @@ protected:
         Play(seconds);
         const auto* ad = App<Scene>().Find<sandbox::SandboxAd>();
         ASSERT_TRUE(ad);
-        ad->closeBtn->onClick();
+        ad->GetNode().Find("closeBtn")->Get<Button>()->onClick();
         Play(5);
     }
 
