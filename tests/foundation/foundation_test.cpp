@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/built_in_content.h"
+#include "engine/assets/content.h"
 #include "engine/scene/component_types.h"
 #include "engine/storage/save_store.h"
 #include "foundation/components.h"
@@ -48,6 +49,16 @@ struct StagedPanels : PanelsView {
     Stage& stage;
 };
 
+/// The game's own templates name components of the layers above, which are not here.
+void HideGameTemplates() {
+    auto blanks = std::make_unique<MemoryContent>();
+    for (const std::string& path : App<Content>().List("templates/")) {
+        const bool isNeeded = path.starts_with("templates/kit/") || path.starts_with("templates/sandbox");
+        if (!isNeeded) blanks->files[path] = "<templates/>";
+    }
+    App<Content>().Mount(std::move(blanks));
+}
+
 }  // namespace
 
 void NotedPanel::ShowUI(const std::any& obj) {
@@ -59,6 +70,7 @@ void NotedPanel::ShowUI(const std::any& obj) {
 void FoundationTest::SetUpRun() {
     stage = {};
     MountBuiltInContent();
+    HideGameTemplates();
     sandbox::AddSandboxComponents(App<ComponentTypes>());
     AddFoundationComponents(App<ComponentTypes>());
     sandbox::Install({.scripted = true});
