@@ -1,0 +1,148 @@
+#include "battle/level/enemies_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/widgets/input_field.h"
+#include "ui/dialogs/get_award_panel.h"
+#include "ui/dialogs/reward_group_panel.h"
+#include "ui_test.h"
+
+namespace ember {
+namespace {
+
+using DialogsTest = UITest;
+
+TEST_F(DialogsTest, ADoubleTapRunsYesOnceAndShowingCancelsAClose) {
+    StartPlaying();
+    UI& offer = *Manager().getJadePanel;
+    int accepted = 0;
+    offer.ShowUI([&] { ++accepted; }, nullptr);
+    Wait(0.5f);
+    Tap("GetAwardPanel.yesBtn");
+    EXPECT_NE(TapObstacle("GetAwardPanel.yesBtn"), "");
+
+    offer.ShowUI([&] { accepted += 10; }, nullptr);
+    Wait(1);
+    Tap("GetAwardPanel.yesBtn");
+    Wait(1);
+    EXPECT_EQ(accepted, 11);
+    EXPECT_FALSE(Shown("GetAwardPanel"));
+}
+
+TEST_F(DialogsTest, TheTrialButtonAppearsOnlyForItsOwnWording) {
+    for (const auto& [language, isShown] : {std::pair{"zh-Hans", true}, {"zh-Hant", false}}) {
+        Start({.language = language, .scene = "Game"});
+        Frames(1);
+        Input::Click(Find<Node>("BottomUIController.autoAttackBtn"));
+        Wait(0.4f);
+        EXPECT_EQ(Shown("GetAwardPanel.canNull_VideoBtn"), isShown) << language;
+    }
+}
+
+TEST_F(DialogsTest, TheRewardListPaysAllFiveKindsOnce) {
+    StartPlaying();
+    const uint64_t money = User().Money;
+    RewardGroup group(100, 120, 50, 2);
+    group.rewardList.emplace_back(MatterAwardData::RewardEnum::NoAD, 3);
+    ShowRewards(group);
+    Wait(1);
+    EXPECT_EQ(TextOf("RewardUI[4]"), "x3");
+    EXPECT_EQ(User().RaffleTicket, 2U);
+    EXPECT_EQ(User().RemoveAD, 3);
+    EXPECT_EQ(User().Jade, 0U);
+
+    Tap("RewardGroupPanel.closeBtn");
+    Manager().rewardGroupPanel->CloseMe();
+    Wait(4);
+    EXPECT_EQ(User().Money, money + 100);
+    EXPECT_EQ(User().Jade, 120U);
+    EXPECT_EQ(User().Souls, 50U);
+    EXPECT_EQ(User().RewardPool_Money + User().RewardPool_Jade + User().RewardPool_Souls, 0U);
+}
+
+TEST_F(DialogsTest, NoRewardIsLostToASecondGroupOrARestart) {
+    StartPlaying();
+    ShowRewards({0, 70, 5, 0});
+    ShowRewards({0, 30, 0, 0});
+    Wait(4);
+    EXPECT_FALSE(Shown("RewardUI[1]"));
+    EXPECT_EQ(User().Jade, 70U);
+
+    Restart();
+    Wait(1);
+    EXPECT_EQ(User().Jade, 100U);
+    EXPECT_EQ(User().Souls, 5U);
+}
+
+TEST_F(DialogsTest, TheResultCountsDownWithoutBlockingTheHud) {
+    StartPlaying();
+    EndLevel(true);
+    Wait(0.5f);
+    EXPECT_TRUE(Shown("PassFinishPanel.winNode"));
+    EXPECT_EQ(TextOf("PassFinishPanel.timerText"), "Moving on in 2 s");
+    EXPECT_EQ(TapObstacle("PanelBtnController.weaponBtn"), "");
+    Wait(2.3f);
+    EXPECT_FALSE(Enemies().IsHaveEnemy());
+    Wait(0.4f);
+    EXPECT_EQ(TextOf("PassUIController.normalPassCountText"), "Level 2");
+
+    EndLevel(false);
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("PassFinishPanel.yesBtnText"), "Go back");
+    Tap("PassFinishPanel.yesBtn");
+    EXPECT_FALSE(Shown("PassFinishPanel"));
+    EXPECT_TRUE(Enemies().IsHaveEnemy());
+}
+
+TEST_F(DialogsTest, ANewNoticeReplacesTheOldWithAFullHold) {
+    StartPlaying();
+    Manager().floatTipPanel->ShowUI("first");
+    Wait(2);
+    Manager().floatTipPanel->ShowUI("second");
+    Wait(1.2f);
+    EXPECT_EQ(TextOf("FloatTipPanel.messText"), "second");
+    EXPECT_EQ(Manager().floatTipPanel->bg->Alpha(), 1);
+    Wait(1.2f);
+    EXPECT_FALSE(Shown("FloatTipPanel"));
+}
+
+TEST_F(DialogsTest, FeedbackNeedsAChoiceAndClosingClearsIt) {
+    StartPlaying();
+    Find<UI>("@Game.feedbackPanel").ShowUI();
+    Wait(0.5f);
+    EXPECT_EQ(TapObstacle("FeedbackPanel.yesBtn"), "is disabled");
+    Tap("FeedbackPanel.toggles[2]");
+    Tap("FeedbackPanel.inputField");
+    Type("more swords");
+    EXPECT_EQ(TapObstacle("FeedbackPanel.yesBtn"), "");
+    const InputField& input = Find<InputField>("FeedbackPanel.inputField");
+    EXPECT_EQ(input.GetText(), "more swords");
+
+    Tap("FeedbackPanel.closeBtn");
+    EXPECT_EQ(input.GetText(), "");
+    EXPECT_FALSE(Find<Toggle>("@Game.feedbackPanel.toggles[2]").IsOn());
+}
+
+TEST_F(DialogsTest, SettingsActAtOnceAndAreKept) {
+    StartPlaying(R"("setData": {"damageText": false})");
+    Tap("TopBarController.setBtn");
+    Tap("SettingUI.musicToggle");
+    EXPECT_FALSE(Manager().BGM->IsPlaying());
+
+    const auto clicks = std::make_shared<int>(0);
+    App<Audio>().onPlayed.Add(&Manager(), [clicks](Clip) { ++*clicks; });
+    Tap("SettingUI.audioToggle");
+    EXPECT_EQ(*clicks, 0);
+    Tap("SettingUI.audioToggle");
+    EXPECT_EQ(*clicks, 1);
+    Tap("SettingUI.effectToggle");
+    Tap("SettingUI.damageTextToggle");
+    Wait(1);
+
+    Restart();
+    Frames(1);
+    const SetData& kept = User().setData;
+    EXPECT_TRUE(!kept.music && kept.sound && !kept.effect && kept.damageText);
+}
+
+}  // namespace
+}  // namespace ember
