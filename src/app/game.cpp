@@ -14,8 +14,10 @@ namespace ember {
 
 Game::Game(Options options)
     : dataLock(options.dataFolder),
-      application(
-          {{options.dataFolder, DefaultAssetsFolder()}, std::move(options.clock), options.seed, options.scripted}) {
+      application({{options.dataFolder, options.assetsFolder.empty() ? DefaultAssetsFolder() : options.assetsFolder},
+                   std::move(options.clock),
+                   options.seed,
+                   options.scripted}) {
     StartLogFile();
     SetLocale(options.language.empty() ? SystemLocale() : options.language);
     MountBuiltInContent();

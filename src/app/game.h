@@ -13,6 +13,8 @@ class Game {
 public:
     struct Options {
         std::string dataFolder;
+        /// Empty: the one beside the program.
+        std::string assetsFolder;
         std::unique_ptr<Clock> clock;
         uint64_t seed = 1;
         /// "en", "zh-Hans", "zh-Hant", "ja" or "ko"; empty follows the system.

@@ -57,7 +57,8 @@ TEST_F(GuideTest, AQueuedTaskComesFirstAndPointsAtItsFeature) {
 }
 
 TEST_F(GuideTest, ForgingTasksReadTheSwords) {
-    StartPlaying(R"("PlayerSwordList": [{"weaponLevel": 1, "forgeLevel": 4}, {"weaponLevel": 1, "forgeLevel": 7}, {}])");
+    StartPlaying(
+        R"("PlayerSwordList": [{"weaponLevel": 1, "forgeLevel": 4}, {"weaponLevel": 1, "forgeLevel": 7}, {}])");
     Bar().CreatTask(TaskEnum::ForgeSwordTo, 9);
     EXPECT_EQ(Line(), "Forge a Lv.1 sword to +9: (7/9)");
     EXPECT_EQ(MeasureGuideTask(TaskEnum::HasSword), 2U);

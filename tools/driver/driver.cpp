@@ -83,6 +83,7 @@ void Driver::Start(Options newOptions) {
 
 void Driver::Launch(int64_t unixSeconds) {
     game = std::make_unique<Game>(Game::Options{.dataFolder = DataFolder(),
+                                                .assetsFolder = options.assetsFolder,
                                                 .clock = std::make_unique<SimulatedClock>(unixSeconds),
                                                 .seed = options.seed,
                                                 .language = options.language,

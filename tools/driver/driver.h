@@ -24,6 +24,8 @@ public:
     struct Options {
         /// Empty: a temporary folder, which lasts as long as the driver.
         std::string dataFolder;
+        /// Empty: the one beside the program.
+        std::string assetsFolder;
         /// JSON to store, unchecked, as the player's state before the start.
         std::optional<std::string> state;
         /// JSON laid over the shipped sandbox settings.
