@@ -49,7 +49,7 @@ protected:
 
     std::optional<float> ReportedLoadTime() {
         for (const Event& event : Events()) {
-            if (event.name == "Loading_End") return std::get<float>(event.params.Find("Time")->Get());
+            if (event.name == "Loading_End") return event.params["Time"].Float();
         }
         return std::nullopt;
     }

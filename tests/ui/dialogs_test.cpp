@@ -1,4 +1,4 @@
-#include "battle/level/enemies_controller.h"
+#include "battle/levels/enemies_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/input_field.h"

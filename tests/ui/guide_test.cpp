@@ -1,6 +1,6 @@
 #include <set>
 
-#include "battle/level/enemies_controller.h"
+#include "battle/levels/enemies_controller.h"
 #include "ui/guide/bottom_ui_controller.h"
 #include "ui/guide/guide_tasks.h"
 #include "ui_test.h"

@@ -1,4 +1,4 @@
-#include "battle/level/enemies_controller.h"
+#include "battle/levels/enemies_controller.h"
 #include "engine/widgets/slider.h"
 #include "ui/hud/player_skill_of_button_ui.h"
 #include "ui/hud/right_ui_controller.h"

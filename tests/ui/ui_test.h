@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> Sent(std::string_view name, std::string_view param) {
         std::vector<std::string> values;
         for (const Event& event : Events()) {
-            if (event.name == name) values.push_back(event.params.Find(param)->Text());
+            if (event.name == name) values.push_back(event.params[param].Text());
         }
         return values;
     }
