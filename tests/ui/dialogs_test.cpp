@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "ui/dialogs/get_award_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
 #include "ui_test.h"
