@@ -54,11 +54,11 @@ BottomUIController& Tasks() {
 void TeachUI::ShowUI() {
     OpenUI();
     HideAll();
+    maskNode->SetActive(!User().isTeachCom);
     if (User().isTeachCom) return _QelLog::Error(GetNode().id, "已完成新手教程但依然打开UI");
     teachTrigger = GameSet::instance().CourseManager;
     ExtendFun::DelayDoSecond(*this, 0.5f, [this] { ShowStep(T1); });
     Listen(EventCode::OnPassFinish, &TeachUI::OnPassFinish);
-    maskNode->SetActive(true);
 }
 
 void TeachUI::ShowStep(int step) {
