@@ -7,6 +7,16 @@
 #include "screens/weapon/sword_reports.h"
 
 namespace ember {
+namespace {
+
+/// Nothing stands between the label and the number, so size and colour set them apart.
+std::string StatText(std::string_view term, uint64_t value) {
+    constexpr Color numberColor = Color::FromBytes(194, 80, 42);
+    const std::string number = _Expand::AddSize(UserDataGet::ConvertValueToString(value), 44);
+    return Translate(term) + _Expand::AddColor(number, numberColor);
+}
+
+}  // namespace
 
 void EvolveCompletePanel::OnCreate() {
     OnTap(closeBtn, [this] { HideUI(); });
@@ -58,8 +68,8 @@ void EvolveCompletePanel::FillResult(int weaponLevel) {
     icon->sprite = row->sprite;
     nameT->SetText(SwordName(weaponLevel));
     indexT->SetText(ToText(weaponLevel));
-    attackT->SetText(Translate("Attack") + UserDataGet::ConvertValueToString(row->baseAttack));
-    durabilityT->SetText(Translate("Durability") + UserDataGet::ConvertValueToString(row->baseDurability));
+    attackT->SetText(StatText("Attack", row->baseAttack));
+    durabilityT->SetText(StatText("Durability", row->baseDurability));
 }
 
 }  // namespace ember

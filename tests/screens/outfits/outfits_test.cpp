@@ -63,6 +63,7 @@ TEST_F(OutfitsTest, WithoutKeysAVideoDrawsOnceADay) {
 
 TEST_F(OutfitsTest, ADrawThatDoesNotFitCostsNothing) {
     OpenOutfits(std::vector(239, 0), 2);
+    User().IAPData.IsOutfitBonus_1_Trigged = true;  // Or its offer would cover the chest.
     Tap("WeaponPanel.panel_3_GetOutfitBtn");
     Tap("GetOutfitPanel.video_5_Btn");
     Wait(1);
