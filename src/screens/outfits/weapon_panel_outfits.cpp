@@ -12,6 +12,7 @@ void WeaponPanel::SetUpOutfitTab() {
     OnTap(panel_3_GetOutfitBtn, [] { Manager().getOutfitPanel->ShowUI(); });
     OnTap(panel_3_SalvageOutfitBtn, [] { Manager().salvageOutfitPanel->ShowUI(); });
     panel_3_ScrollRect->content->DestroyChildren();
+    panel_3_OutfitUIList.clear();  // Putting on a bought outfit refreshes the tab, even before the hub is created.
     AddOutfitTiles(backpackSize);
 }
 

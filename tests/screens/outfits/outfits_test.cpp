@@ -93,26 +93,38 @@ TEST_F(OutfitsTest, BoughtOutfitsOverfillTheBackpackAndCanBeSalvaged) {
     Until("OutfitMessPanel.yesBtn", 1);
 }
 
+TEST_F(OutfitsTest, ABoughtOutfitCanBePutOnBeforeTheHubWasEverOpened) {
+    StartWith(R"("NowPassLevel": 160, "MaxPassLevel": 159)");
+    Find<RewardOutfitPanel>("GameManager.rewardOutfitPanel").ShowUI(2, true);
+    Tap("OutfitUI.Btn");
+    Tap("OutfitMessPanel.yesBtn");
+    Tap("RewardOutfitPanel.closeBtn");
+
+    OpenHub();
+    Tap("WeaponPanel.panel_3_Toggle");
+    EXPECT_EQ(TextOf("WeaponPanel.panel_3_OutfitCountText"), "Backpack:1/240");
+    EXPECT_TRUE(Shown("WeaponPanel.panel_3_OutfitUIList[0].icon"));
+}
+
 TEST_F(OutfitsTest, OnlyTheWornOutfitCountsAlsoAfterARestart) {
     OpenOutfits({4, 1});
     Wear(0);
-    const uint64_t withFirst = Owned(0)._attack;
+    EXPECT_EQ(Owned(0)._attack, 30);
     Wear(0);
-    EXPECT_THAT((std::array{withFirst, Owned(0)._attack}), testing::UnorderedElementsAre(150, 120));
+    EXPECT_EQ(Owned(0)._attack, 24);
     EXPECT_THAT(User().PlayerOutfitList, SizeIs(1));
     EXPECT_THAT(Sent("Equipment_Equip", {"Equipment_Position"}), ElementsAre("Hat", "Hat"));
 
-    const uint64_t withSecond = Owned(0)._attack;
     Wait(2);
     Restart();
     OpenHub();
     Tap("WeaponPanel.panel_3_Toggle");
     Owned(0).UpdateSwordValue();
-    EXPECT_EQ(Owned(0)._attack, withSecond);
+    EXPECT_EQ(Owned(0)._attack, 24);
 
     Tap("WeaponPanel.applyOutfitList[0].Btn");
     Tap("OutfitMessPanel.noBtn");
-    EXPECT_EQ(Owned(0)._attack, 100);
+    EXPECT_EQ(Owned(0)._attack, 20);
     EXPECT_THAT(User().PlayerOutfitList, SizeIs(2));
 }
 

@@ -22,9 +22,8 @@ protected:
     static std::string Swords(const std::vector<int>& codes) {
         std::string list;
         for (size_t i = 0; i < codes.size(); ++i) {
-            list += fmt::format(R"({}{{"swordIndex": {}, "weaponLevel": {}, "forgeLevel": {}, "baseAttack": 100,
-                                      "baseDurability": 100}})",
-                                i > 0 ? "," : "", i + 1, codes[i] / 10, codes[i] % 10);
+            list += fmt::format(R"({}{{"swordIndex": {}, "weaponLevel": {}, "forgeLevel": {}}})", i > 0 ? "," : "",
+                                i + 1, codes[i] / 10, codes[i] % 10);
         }
         return R"("PlayerSwordList": [)" + list + "]";
     }
@@ -32,7 +31,7 @@ protected:
     void OpenHub() { Tap("PanelBtnController.weaponBtn"); }
 
     void FinishVideo() {
-        Until("SandboxAd.closeBtn");
+        Until("SandboxAd.doneMark");
         Tap("SandboxAd.closeBtn");
         Wait(0.5f);
     }

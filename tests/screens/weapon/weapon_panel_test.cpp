@@ -13,8 +13,8 @@ using testing::Not;
 
 class WeaponPanelTest : public HubTest {
 protected:
-    static void FillOres() {
-        for (const auto& ore : User().PlayerOreList) ore->count = 100;
+    static void SetOres(int count) {
+        for (const auto& ore : User().PlayerOreList) ore->count = count;
     }
 };
 
@@ -80,11 +80,12 @@ TEST_F(WeaponPanelTest, AVideoPaysAfterItsCardWasRebuilt) {
 
 TEST_F(WeaponPanelTest, EvolvingSpendsOreAndOnlyANewDesignIsMarkedAndEntersTheCodex) {
     StartWith(Swords({19, 19}) + R"(, "UnlockedWeaponLevel": 1)");
+    SetOres(0);
     OpenHub();
     Tap("SwordUI.forgeBtn");
     EXPECT_EQ(Owned(0).weaponLevel, 1) << "evolved without ore";
 
-    FillOres();
+    SetOres(100);
     const OreData need = Owned(0).GetForgeNeedsOre()->front();
     for (const char* button : {"SwordUI[0].forgeBtn", "SwordUI[1].forgeBtn"}) {
         const bool isNew = User().UnlockedWeaponLevel == 1;
