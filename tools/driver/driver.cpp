@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game.h"
+#include "driver/autoplay/free_player.h"
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/graphics/immediate/immediate_mode.h"
@@ -148,23 +149,41 @@ void Driver::Until(std::string_view path, float seconds) {
     }
 }
 
+bool Driver::Autoplay(float seconds, const std::function<bool()>& isOver) {
+    GetGame();
+    // It belongs to the run, so that it remembers its last video from one call to the next.
+    auto* player = FindApp<autoplay::FreePlayer>();
+    if (!player) player = &Provide(std::make_unique<autoplay::FreePlayer>(*this));
+    for (const double end = Time::Seconds() + seconds; Time::Seconds() < end; player->TakeTurn()) {
+        if (isOver && isOver()) return true;
+    }
+    return false;
+}
+
 void Driver::JumpClock(int64_t seconds) {
     dynamic_cast<SimulatedClock&>(App<Clock>()).Jump(seconds);
 }
 
 std::string Driver::TapObstacle(std::string_view target) {
-    if (!Shown(target)) return "is not shown";
-    const Node& node = NodeOf(Require(target));
+    return Shown(target) ? TapObstacle(NodeOf(Require(target))) : "is not shown";
+}
+
+std::string Driver::TapObstacle(const Node& node) {
+    if (!IsShown(node)) return "is not shown";
     ScrollIntoView(node);
     return ObstacleAtCenter(node);
 }
 
-/// Press and release share a frame, so that a moving target cannot slip away between them.
 void Driver::Tap(std::string_view target) {
     const std::string obstacle = TapObstacle(target);
     if (!obstacle.empty()) throw DriverError(fmt::format("{} {}", target, obstacle));
+    Tap(NodeOf(Require(target)));
+}
+
+/// Press and release share a frame, so that a moving target cannot slip away between them.
+void Driver::Tap(const Node& node) {
     Input& input = App<Input>();
-    input.MovePointer(ScreenCenter(NodeOf(Require(target))));
+    input.MovePointer(ScreenCenter(node));
     input.Press();
     input.Release();
     Frames(1);

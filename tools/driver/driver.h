@@ -66,6 +66,8 @@ public:
     void Until(std::string_view target, float seconds = 30);
     /// Plays on until the condition holds; false when the time runs out first.
     bool PlayUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Lets the scripted player play; it finishes the errand that it is on. True when `isOver` has stopped it early.
+    bool Autoplay(float seconds, const std::function<bool()>& isOver = {});
     /// Moves the date without playing, as setting the device's clock does.
     void JumpClock(int64_t seconds);
 
@@ -73,6 +75,9 @@ public:
     void Tap(std::string_view target);
     /// Scrolls it into view likewise, and tells why a tap would fail; empty when it would not.
     std::string TapObstacle(std::string_view target);
+    std::string TapObstacle(const Node& node);
+    /// Taps the node's centre, whatever lies there.
+    void Tap(const Node& node);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string text);

@@ -97,6 +97,7 @@ constexpr Command commands[] = {
     {"type", "TEXT", 1, any, [](Driver& d, Args a) { d.Type(a.Whole()); }},
     {"shot", "FILE.png", 1, any, [](Driver& d, Args a) { d.Shot(a.Whole()); }},
     {"option", "NAME [VALUE]", 1, 2, [](Driver& d, Args a) { a.Count() == 1 ? d.Option(a[0]) : d.Option(a[0], a[1]); }},
+    {"autoplay", "SECONDS", 1, 1, [](Driver& d, Args a) { d.Autoplay(a.Number(0)); }},
     {"restart", "[SECONDS]", 0, 1,
      [](Driver& d, Args a) { d.Restart(a.Count() == 0 ? 0 : Truncate<int32_t>(a.Number(0))); }},
     {"text", "TARGET", 1, 1, nullptr, [](Driver& d, Args a) -> Value { return d.TextOf(a[0]); }},
