@@ -43,6 +43,7 @@ void DrawPass::Draw(const Node& root, DrawList& list, SortingLayer last, float a
 void DrawPass::Visit(const Node& node, DrawScope scope) {
     scope.state.world = scope.state.world * node.LocalTransform();
     scope.state.rect = node.LocalRect();
+    if (node.scale == Vec2(1 / pixelsPerUnit)) scope.state.pixel = 1;
     scope.sorting = node.sorting.value_or(scope.sorting);
     if (scope.cullsChildren && IsFarOutsideClip(scope)) return;
     scope.sortsByHeight = scope.cullsChildren = false;

@@ -1,14 +1,9 @@
 #include "engine/graphics/view/canvas.h"
 
 #include "engine/core/lifetime.h"
-#include "engine/graphics/graphic.h"
 #include "engine/graphics/view/view.h"
 
 namespace ember {
-
-void Canvas::AdjustDrawing(DrawScope& scope) const {
-    scope.state.pixel = 1;
-}
 
 void Canvas::OnBound() {
     Node& node = GetNode();

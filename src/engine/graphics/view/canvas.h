@@ -6,9 +6,6 @@ namespace ember {
 
 /// The root of an interface. Its node fills the view, and its descendants count in canvas pixels.
 class Canvas : public Component {
-public:
-    void AdjustDrawing(DrawScope& scope) const override;
-
 protected:
     void OnBound() override;
     void OnCreate() override;

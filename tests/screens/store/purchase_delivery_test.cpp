@@ -1,0 +1,163 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/game_test.h"
+#include "app/init_ui.h"
+#include "battle/game_manager.h"
+#include "foundation/foundation.h"
+
+namespace ember {
+namespace {
+
+/// Money, jade, souls, keys, ad-skip tickets and outfits.
+using Holdings = std::array<uint64_t, 6>;
+
+struct Sale {
+    const char* button;
+    Holdings goods;
+};
+
+// A plain enemy of level 1 has 60 health.
+const Sale sales[] = {
+    {"IAP_Node_Money.yesBtn_1", {216}},
+    {"IAP_Node_Money.yesBtn_2", {1080}},
+    {"IAP_Node_Money.yesBtn_3", {2376}},
+    {"IAP_Node_Jade.yesBtn_1", {0, 2000}},
+    {"IAP_Node_Jade.yesBtn_2", {0, 10500}},
+    {"IAP_Node_Jade.yesBtn_3", {0, 22000}},
+    {"IAP_Node_Souls.yesBtn_1", {0, 0, 2000}},
+    {"IAP_Node_Souls.yesBtn_2", {0, 0, 10500}},
+    {"IAP_Node_Souls.yesBtn_3", {0, 0, 22000}},
+    {"IAP_Node_Key.yesBtn_1", {0, 0, 0, 10}},
+    {"IAP_Node_Key.yesBtn_2", {0, 0, 0, 53}},
+    {"IAP_Node_Key.yesBtn_3", {0, 0, 0, 110}},
+    {"IAP_Node_Start.Node_Btn_1", {3000, 1000, 1000}},
+    {"IAP_Node_Start.Node_Btn_2", {10000, 3000, 3000}},
+    {"IAP_Node_Outfit.btn_1", {0, 200, 0, 0, 0, 1}},
+    {"IAP_Node_Outfit.btn_2", {0, 600, 0, 0, 0, 3}},
+    {"IAP_Node_Subscribe.GoBuyBtn", {0, 500, 500, 0, 30, 1}},
+};
+
+class Delivery : public GameTest {
+protected:
+    /// Opens the store with the offer that holds `button` on show. `outcome` is how the sandbox ends a purchase.
+    void EnterStore(std::string_view button, std::string_view outcome) {
+        const char* offer = button.ends_with("_2") ? "2" : "1";
+        Start({.state = fmt::format(R"({{"isTeachCom": true, "Day": 4, "TimeStamp": 99999999999, "IAPData": {{
+                   "IsCanShowStartBonus_{0}": true, "IsOutfitBonus_{0}_Showing": true, "IsOutfitBonus_{0}_Trigged": true}}}})",
+                                    offer),
+               .sandbox = fmt::format(R"({{"store": {{"purchase": "{}"}}}})", outcome)});
+        Until("LeftUIController.IAP_StoreBtn");
+        Tap("LeftUIController.IAP_StoreBtn");
+    }
+    void RestartIntoGame() {
+        Restart();
+        Until("LeftUIController.IAP_StoreBtn");
+    }
+    static Holdings Held() {
+        const UserData& user = User();
+        return {user.Money,
+                user.Jade,
+                user.Souls,
+                user.RaffleTicket,
+                static_cast<uint64_t>(user.RemoveAD),
+                user.PlayerOutfitList.size()};
+    }
+};
+
+TEST_F(Delivery, EachProductGivesExactlyItsGoodsThroughThePanels) {
+    for (const Sale& sale : sales) {
+        EnterStore(sale.button, "ask");
+        Tap(sale.button);
+        EXPECT_TRUE(Shown("IAP_PurchaseMask"));
+        Tap("SandboxStore.buyBtn");
+        Tap("RewardGroupPanel.closeBtn");
+        Wait(6);
+        EXPECT_EQ(Held(), sale.goods) << sale.button;
+        EXPECT_FALSE(Shown("IAP_PurchaseMask"));
+        RestartIntoGame();
+        EXPECT_EQ(Held(), sale.goods) << sale.button;
+    }
+}
+
+TEST_F(Delivery, EachProductGivesTheSameDirectlyWhenItArrivesDuringLoading) {
+    for (const Sale& sale : sales) {
+        EnterStore(sale.button, "interrupt");
+        Tap(sale.button);
+        Wait(1);
+        RestartIntoGame();
+        EXPECT_EQ(Held(), sale.goods) << sale.button;
+        EXPECT_FALSE(Shown("RewardGroupPanel"));
+    }
+}
+
+TEST_F(Delivery, ACancelOrAFailureGivesNothingAndClosesTheMask) {
+    for (const char* outcome : {"ask", "decline"}) {
+        EnterStore("", outcome);
+        Tap("IAP_Node_Jade.yesBtn_1");
+        if (std::string_view(outcome) == "ask") Tap("SandboxStore.cancelBtn");
+        Wait(1);
+        EXPECT_EQ(Held(), Holdings{});
+        EXPECT_FALSE(Shown("IAP_PurchaseMask"));
+    }
+}
+
+TEST_F(Delivery, StoppingAtAnyMomentAfterThePaymentLosesNothingAndPaysNothingTwice) {
+    const Sale& subscription = *std::rbegin(sales);
+    for (int frames = 0; frames < 300; frames += frames < 20 ? 1 : 7) {
+        EnterStore(subscription.button, "ask");
+        Tap(subscription.button);
+        Tap("SandboxStore.buyBtn");
+        for (int i = 0; i < frames; ++i) {
+            if (i == 20) Manager().rewardGroupPanel->CloseMe();
+            Frames(1);
+        }
+        RestartIntoGame();
+        EXPECT_EQ(Held(), subscription.goods) << "after " << frames << " frames";
+        EXPECT_EQ(User().IAPData.RemainingDay, 29);
+    }
+}
+
+TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
+    EnterStore("", "unconfirmed");
+    Tap("IAP_Node_Key.yesBtn_1");
+    Until("RewardGroupPanel");
+    RestartIntoGame();
+    EXPECT_EQ(User().RaffleTicket, 10u);
+}
+
+TEST_F(Delivery, ParkedOutcomesSurviveAStopDuringLoadingAndArriveInOrder) {
+    Start({.state = R"({"isTeachCom": true})"});
+    for (const char* pack : {"starterpack1", "starterpack2"}) {
+        InitUI::PurchaseCallback(pack, "", std::string("com.emberloftsaga.") + pack, true, "", false);
+    }
+    InitUI::PurchaseCallback("", "", "com.emberloftsaga.gold3", false, "", false);
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(Held(), (Holdings{13000, 4000, 4000}));
+        EXPECT_FALSE(User().IAPData.IsCanShowStartBonus_2);
+    }
+}
+
+TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
+    Start({});
+    InitUI::PurchaseCallback("order", "", "com.emberloftsaga.soulstones1", true, "", false);
+    Until("LeftUIController.IAP_StoreBtn");
+    RestartIntoGame();
+    EXPECT_EQ(User().Jade, 2000u);
+}
+
+TEST_F(Delivery, AStarterPackArrivesAlsoWhenTheStoreWasNeverOpened) {
+    StartGame();
+    InitUI::PurchaseCallback("order", "", "com.emberloftsaga.starterpack1", true, "", false);
+    EXPECT_TRUE(User().IAPData.IsCanShowStartBonus_2);
+    EXPECT_EQ(User().RewardPool_Jade, 1000u);
+}
+
+}  // namespace
+
+}  // namespace ember
