@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_test.h"
+#include "battle/game_manager.h"
 #include "battle/levels/enemies_controller.h"
 #include "battle/swords/player.h"
 #include "foundation/state/game_set.h"

@@ -1,0 +1,154 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+#include "battle/game_manager.h"
+#include "battle/levels/enemies_controller.h"
+#include "driver/driver.h"
+#include "engine/graphics/drawing/draw_pass.h"
+#include "engine/graphics/window/renderer.h"
+#include "engine/graphics/window/window.h"
+#include "foundation/foundation.h"
+#include "ui/dialogs/reward_group_panel.h"
+
+namespace ember {
+namespace {
+
+/// Twenty swords in flight and every element firing, at a boss and six others that outlast the measurement.
+class HeaviestBattle : public Driver {
+public:
+    HeaviestBattle() {
+        Start({.state = R"({"isTeachCom": true, "NowPassLevel": 605, "MaxPassLevel": 604})",
+               .size = {1280, 720},
+               .scene = "Game"});
+        Option("ChangeSwordLevel", "20");
+        Option("ChangeSwordNum", "20");
+        for (const auto& enemy : Enemies().enemyList) {
+            enemy->health = enemy->maxHealth = UINT64_MAX;
+            enemy->Armor = 0;
+        }
+        for (int i = 0; i < 20; ++i) _EventCenter::Broadcast(EventCode::ShootSword);
+        Wait(5);
+    }
+};
+
+template <class Work>
+double Milliseconds(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ReportTimes(benchmark::State& state, std::vector<double> times) {
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["worst_ms"] = times.back();
+}
+
+void HeaviestBattleUpdateAndDrawList(benchmark::State& state) {
+    HeaviestBattle battle;
+    std::vector<double> times;
+    size_t mostDrawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        times.push_back(Milliseconds([&] {
+            battle.Frames(1);
+            mostDrawCalls = std::max(mostDrawCalls, BuildDrawList().Batches().size());
+        }));
+    }
+    ReportTimes(state, times);
+    state.counters["most_draw_calls"] = static_cast<double>(mostDrawCalls);
+}
+BENCHMARK(HeaviestBattleUpdateAndDrawList)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+void HeaviestBattleUndrawn(benchmark::State& state) {
+    HeaviestBattle battle;
+    for ([[maybe_unused]] auto iteration : state) battle.Wait(1);
+    state.counters["times_real_time"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(HeaviestBattleUndrawn)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Reading a pixel back makes OpenGL finish, so that each frame is charged its own drawing.
+void Finish(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+/// The same draw calls with nothing of the game around them.
+void Replay(Renderer& renderer, const DrawList& list) {
+    SDL_RenderClear(renderer.Native());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_RenderGeometry(renderer.Native(), renderer.TextureOf(batch.page),
+                           reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+    }
+    SDL_RenderPresent(renderer.Native());
+    Finish(renderer.Native());
+}
+
+Window& OpenWindow() {
+    Window& window = Provide(std::make_unique<Window>(Window::Options{.offscreen = true}));
+    window.Draw();
+    return window;
+}
+
+double WholeFrame(Driver& game, Window& window) {
+    return Milliseconds([&] {
+        game.Frames(1);
+        window.Draw();
+        Finish(window.GetRenderer().Native());
+    });
+}
+
+void HeaviestBattleWholeFrame(benchmark::State& state) {
+    HeaviestBattle battle;
+    Window& window = OpenWindow();
+    std::vector<double> times;
+    double bare = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        times.push_back(WholeFrame(battle, window));
+        const DrawList& list = BuildDrawList();
+        bare += Milliseconds([&] { Replay(window.GetRenderer(), list); });
+    }
+    state.counters["to_bare_replay"] = std::accumulate(times.begin(), times.end(), 0.0) / bare;
+    ReportTimes(state, times);
+}
+BENCHMARK(HeaviestBattleWholeFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// From the tap that closes the reward list until the last of 440 icons has landed.
+void LargestJadePackFlies(benchmark::State& state) {
+    Driver game;
+    game.Start({.state = R"({"isTeachCom": true})", .size = {1280, 720}, .scene = "Game"});
+    ShowRewards({0, 22000, 0, 0});
+    game.Wait(3);
+    Window& window = OpenWindow();
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double tap = Milliseconds([] { Manager().rewardGroupPanel->CloseMe(); });
+        while (User().RewardPool_Jade > 0) times.push_back(WholeFrame(game, window));
+        times.front() += tap;
+    }
+    ReportTimes(state, times);
+}
+BENCHMARK(LargestJadePackFlies)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// All the work from nothing to the first drawn frame of the game scene. The boot screen's waits pass in no time here.
+void StartUp(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Driver game;
+        game.Start({.size = {1280, 720}});
+        Window& window = OpenWindow();
+        game.Until("GameUI");
+        WholeFrame(game, window);
+    }
+}
+BENCHMARK(StartUp)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace ember
