@@ -4,6 +4,7 @@
 
 #include "battle/game_manager.h"
 #include "driver/driver.h"
+#include "engine/scene/node_search.h"
 #include "engine/widgets/button.h"
 #include "platform/sandbox/ads/sandbox_ad.h"
 
