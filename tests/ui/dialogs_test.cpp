@@ -1,10 +1,12 @@
 #include "battle/levels/enemies_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "ui/dialogs/get_award_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
+#include "ui/parts/language_images.h"
 #include "ui_test.h"
 
 namespace ember {
@@ -36,6 +38,27 @@ TEST_F(DialogsTest, TheTrialButtonAppearsOnlyForItsOwnWording) {
         Input::Click(Find<Node>("BottomUIController.autoAttackBtn"));
         Wait(0.4f);
         EXPECT_EQ(Shown("GetAwardPanel.canNull_VideoBtn"), isShown) << language;
+    }
+}
+
+TEST_F(DialogsTest, PicturesFollowTheLanguage) {
+    struct Case {
+        const char *language, *ofFive, *ofTwo;
+    };
+    for (const Case& c :
+         {Case{"en", "icons/money", "icons/money"}, {"ja", "icons/key", "icons/jade"}, {"ko", "", "icons/jade"}}) {
+        SCOPED_TRACE(c.language);
+        Start({.language = c.language, .scene = "Game"});
+        Image& ofFive = Manager().TopUINode->AddChild("ofFive").Add<Image>();
+        I2_Sprite& five = ofFive.GetNode().Add<I2_Sprite>();
+        Image& ofTwo = Manager().TopUINode->AddChild("ofTwo").Add<Image>();
+        LangIma& two = ofTwo.GetNode().Add<LangIma>();
+        five.EN = two.ENIma = Sprite::Find("icons/money");
+        five.CN = two.CNIma = Sprite::Find("icons/jade");
+        five.JAP = Sprite::Find("icons/key");
+        Frames(1);
+        EXPECT_EQ(ofFive.sprite, Sprite::Find(c.ofFive));
+        EXPECT_EQ(ofTwo.sprite, Sprite::Find(c.ofTwo));
     }
 }
 

@@ -76,6 +76,41 @@ TEST_F(HudTest, TheOnlineDotShowsOnlyAnUnclaimedBonusThatIsDue) {
     EXPECT_FALSE(isDotShown());
 }
 
+TEST_F(HudTest, TheOutfitOfferBringsItsButtonAndTakesItAway) {
+    StartPlaying();
+    EXPECT_FALSE(Shown("LeftUIController.IAP_OutfitBtn"));
+    User().IAPData.IsOutfitBonus_1_Showing = true;
+    _EventCenter::Broadcast(EventCode::Set_IAPOutfitNode_Open);
+    EXPECT_TRUE(Shown("LeftUIController.IAP_OutfitBtn"));
+    Until("GameManager.iap_OutfitPanel", 1);
+
+    _EventCenter::Broadcast(EventCode::Set_IAPOutfitNode_Close);
+    EXPECT_FALSE(Shown("LeftUIController.IAP_OutfitBtn"));
+}
+
+TEST_F(HudTest, EachDebugOptionHidesItsOwnPart) {
+    const std::pair<const char*, const char*> parts[] = {
+        {"SettingUI", "TopBarController.setBtn"},
+        {"AssetsUI", "TopBarController.soulText"},
+        {"PassUI", "PassUIController.normalUINode"},
+        {"LeftBar", "LeftUIController.IAP_StoreBtn"},
+        {"RightBar", "RightUIController.CodexBtn"},
+        {"UnderBar", "PanelBtnController.oreBtn"},
+        {"PassFinishUI", "PassFinishPanel.yesBtn"},
+        {"BottomBar", "BottomUIController.taskBtn"},
+        {"DurabilitySlider", "DownNodeUIController.durabilitySlider"},
+        {"MPSlider", "DownNodeUIController.powerSlider"},
+    };
+    StartPlaying(R"("NowPassLevel": 91, "MaxPassLevel": 90)");
+    EndLevel(true);
+    Wait(0.5f);
+    for (const auto& [option, part] : parts) {
+        EXPECT_TRUE(Shown(part)) << option;
+        Option(option, "true");
+        EXPECT_FALSE(Shown(part)) << option;
+    }
+}
+
 TEST_F(HudTest, ABossCanBeLeftAndRetried) {
     StartPlaying(R"("NowPassLevel": 10, "MaxPassLevel": 9)");
     EXPECT_EQ(TextOf("PassUIController.bossPassCountText"), "Level 10");

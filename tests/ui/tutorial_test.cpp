@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/graphics/view/view.h"
 #include "engine/input/hit_test.h"
 #include "engine/language/language.h"
 #include "ui/guide/bottom_ui_controller.h"
@@ -156,6 +157,13 @@ TEST_F(TutorialTest, GoesOnAfterALostLevelAndStartsOverAfterARestart) {
     Restart();
     Follow(lessons[0]);
     EXPECT_EQ(User().PlayerSwordList.at(0)->weaponLevel, 0);
+}
+
+TEST_F(TutorialTest, TheSpotlightFollowsItsTargetWhenTheWindowChangesShape) {
+    Start({.size = {3200, 1080}, .scene = "Game"});
+    Until("TeachUI.btn");
+    App<View>().SetPixelSize(canvasSize);
+    Follow(lessons[0]);
 }
 
 TEST_F(TutorialTest, ShowsNothingOnceItIsDone) {

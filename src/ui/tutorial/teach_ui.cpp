@@ -66,9 +66,18 @@ void TeachUI::ShowStep(int step) {
     if (step == T1) Tasks().CreatTask(TaskEnum::PassFinish, 1);
     HideAll();
     ShowMsg(Translate(lessons[step].term), lessons[step].pos);
-    const Vec2 position = teachTrigger->TeachTriggerList.at(step)->WorldRect().Center();
+    target = teachTrigger->TeachTriggerList.at(step);
+    const Vec2 position = target->WorldRect().Center();
     ShowHand(position);
     ShowLookAt(position, [this, step] { TakeStep(step); });
+}
+
+/// A change of the window's shape moves the target, and would leave the only place to tap beside it or out of view.
+void TeachUI::OnFrame() {
+    if (!target) return;
+    const Vec2 position = target->WorldRect().Center();
+    ShowHand(position);
+    lookAtNode->SetWorldPosition(position);
 }
 
 void TeachUI::TakeStep(int step) {
@@ -100,6 +109,7 @@ void TeachUI::Finish() {
 }
 
 void TeachUI::HideAll() {
+    target = nullptr;
     typing.Kill();
     narrowing.Kill();
     lookAtNode->SetActive(false);

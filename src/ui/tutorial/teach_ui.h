@@ -40,11 +40,14 @@ private:
     enum Step { T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16, T17, T18, T19, T20, Done };
 
     void OnCreate() override { LoopPressingHand(*this, *Hand, tipEff); }
+    void OnFrame() override;
     void ShowStep(int step);
     void TakeStep(int step);
     void OnPassFinish(bool isWin);
     void Finish();
 
+    /// Of the step on show.
+    Ref<Node> target;
     Tween typing;
     Tween narrowing;
 };
