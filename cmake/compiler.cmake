@@ -1,4 +1,5 @@
 option(EMBERLOFT_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(EMBERLOFT_FUZZ "Build the libFuzzer targets; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,11 @@ if(EMBERLOFT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(EMBERLOFT_FUZZ)
+    # clang 14 cannot emit the check of function types for a coroutine.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

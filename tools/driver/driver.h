@@ -108,6 +108,7 @@ public:
     const std::string& DataFolder() const;
     /// Of every run so far.
     const std::vector<std::string>& LogLines() const { return logLines; }
+    void ForgetLog() { logLines = {}; }
     Game& GetGame() const;
 
 private:
