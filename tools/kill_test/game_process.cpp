@@ -12,7 +12,8 @@
 namespace ember {
 
 GameProcess::GameProcess(std::string program, const std::string& dataHome) {
-    // With the last two, Mesa's software renderer takes every draw call but fills no pixel, so many games fit on a core.
+    // With the last two, Mesa's software renderer takes every draw call but fills no pixel, so many games fit on a
+    // core.
     std::vector<std::string> settings{"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                       "LP_NO_RAST=1", "LP_NUM_THREADS=0"};
     std::vector<char*> environment;

@@ -67,7 +67,8 @@ void Victim::AwaitNextSave(GameProcess& game, const SaveWatch& watch) {
 
 void Victim::Accept(double found, const char* where) {
     if (found > countdown) {
-        throw std::runtime_error(fmt::format("{} a state {:.2f} s older than an earlier save", where, found - countdown));
+        throw std::runtime_error(
+            fmt::format("{} a state {:.2f} s older than an earlier save", where, found - countdown));
     }
     // More than could have been played: the player's state has given way to another, such as a new player's.
     if (countdown - found > Elapsed().count() + 1) {
