@@ -27,11 +27,18 @@ void ReadBundle(const std::string& archive) {
     if (const auto bundle = Bundle::Open(file, 0)) bundle->Read("a");
 }
 
+/// The input as pairs of an offset and a byte.
+std::string Damaged(std::string archive, const std::string& input) {
+    for (size_t i = 0; i + 1 < input.size(); i += 2) archive[static_cast<uint8_t>(input[i]) % archive.size()] = input[i + 1];
+    return archive;
+}
+
 }  // namespace
 
 void Fuzz(const std::string& input) {
     ReadManifest(input);
     ReadBundle(input);
+    ReadBundle(Damaged(Bundle::Pack({{"a", "aaaaaaaaaaaaaaaa"}}).substr(Bundle::headerSize), input));
 }
 
 }  // namespace ember

@@ -13,7 +13,7 @@ namespace {
 
 void WatchAd(FreshRun& run) {
     run.Play(6);
-    if (const auto* ad = App<Scene>().Find<sandbox::SandboxAd>()) Input::Click(ad->closeBtn->GetNode());
+    if (auto* ad = sandbox::SandboxAd::Showing()) ad->Close();
     run.Play(1);
 }
 
