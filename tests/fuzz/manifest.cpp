@@ -29,7 +29,8 @@ void ReadBundle(const std::string& archive) {
 
 /// The input as pairs of an offset and a byte.
 std::string Damaged(std::string archive, const std::string& input) {
-    for (size_t i = 0; i + 1 < input.size(); i += 2) archive[static_cast<uint8_t>(input[i]) % archive.size()] = input[i + 1];
+    for (size_t i = 0; i + 1 < input.size(); i += 2)
+        archive[static_cast<uint8_t>(input[i]) % archive.size()] = input[i + 1];
     return archive;
 }
 
