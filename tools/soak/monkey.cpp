@@ -1,6 +1,7 @@
 #include "soak/monkey.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/lifetime.h"
 #include "engine/graphics/view/view.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/clock.h"
+#include "engine/core/lifetime.h"
 #include "engine/graphics/drawing/draw_pass.h"
 #include "engine/storage/files.h"
 #include "foundation/state/game_set.h"
