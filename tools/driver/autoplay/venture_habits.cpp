@@ -4,6 +4,7 @@
 #include "driver/autoplay/habits.h"
 #include "driver/autoplay/hubs.h"
 #include "screens/venture/venture_ui_1.h"
+#include "ui/guide/bottom_ui_controller.h"
 
 namespace ember::autoplay {
 namespace {
@@ -36,6 +37,8 @@ bool ClimbTower(Hands& hands) {
 }
 
 bool TakeChallenge(Hands& hands) {
+    // Only a free try counts for the task that the unlock has queued, and the day may have just one.
+    if (Hud<BottomUIController>().orderTask == TaskEnum::PassVenture_2) return false;
     if (std::ranges::none_of(User().VentureData.venture_2_List, [](const auto& each) { return IsOnOffer(*each); }))
         return false;
     const VenturePanel* hub = OpenChallenges(hands);
