@@ -6,12 +6,14 @@
 #include "foundation/components.h"
 #include "platform/sandbox/sandbox.h"
 #include "screens/components.h"
+#include "services/components.h"
 #include "ui/components.h"
 
 namespace ember {
 
 void AddGameComponents(ComponentTypes& types) {
     sandbox::AddSandboxComponents(types);
+    AddServicesComponents(types);
     AddFoundationComponents(types);
     AddBattleComponents(types);
     AddUiComponents(types);

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include <optional>
 #include <string>
-
-#include "engine/core/folders.h"
-#include "engine/core/lifetime.h"
-#include "engine/storage/files.h"
+#include <string_view>
 
 namespace ember {
 
-/// A file of this run's assets folder, without which the game cannot run.
-inline std::string ReadShippedFile(const std::string& path) {
-    const std::string file = App<Folders>().assets + "/" + path;
-    std::optional<std::string> text = ReadFile(file);
-    if (!text) throw std::runtime_error(file + " is missing");
-    return std::move(*text);
-}
+/// A file of this run's assets folder, without which the game cannot run. Throws when it is missing.
+std::string ReadShippedFile(const std::string& path);
+/// The last file at any depth of that folder whose path holds `part` and ends with `extension`.
+std::optional<std::string> ReadLastShippedFile(std::string_view part, std::string_view extension);
 
 }  // namespace ember

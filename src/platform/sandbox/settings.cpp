@@ -1,5 +1,6 @@
 #include "platform/sandbox/settings.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/scene/scene.h"
 #include "platform/shipped_file.h"
 

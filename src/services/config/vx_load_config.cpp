@@ -1,7 +1,7 @@
 #include "services/config/vx_load_config.h"
 
 #include "engine/core/folders.h"
-#include "engine/storage/files.h"
+#include "platform/shipped_file.h"
 #include "services/cipher/vx_xxtea.h"
 #include "services/config/config_file.h"
 #include "services/config/config_keys.h"
@@ -83,13 +83,7 @@ ConfigPairs VxLoadConfig::ParseiOSSDKConfig(std::string_view bundleId) {
 }
 
 std::string VxLoadConfig::GetiOSBundleID() {
-    const std::string& folder = App<Folders>().assets;
-    std::string plist;
-    for (const std::string& path : ListFiles(folder)) {
-        if (path.ends_with(".plist") && path.find("GoogleService-Info") != std::string::npos) {
-            plist = ReadFile(folder + "/" + path).value_or("");
-        }
-    }
+    const std::string plist = ReadLastShippedFile("GoogleService-Info", ".plist").value_or("");
     const std::string bundleId = ValueOf(VxLoadPlistConfig::Parse(plist), "BUNDLE_ID");
     return bundleId.empty() ? VxNativeInterface::Instance().GetBundleId() : bundleId;
 }

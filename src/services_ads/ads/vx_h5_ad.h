@@ -29,12 +29,14 @@ public:
     void OnInterH5AdCallback(const std::string& data);
     void OnRewardH5AdCallback(const std::string& data);
 
-private:
+    // What those replies come to. The iOS bridge calls these directly.
     void OnRewardStartPlay(double revenue);
     void OnRewardAdClose(bool rewarded);
     void OnRewardPlayFail();
     void OnInterStartPlay(double revenue);
     void OnInterAdClose();
+
+private:
     void OnInterPlayFail();
 
     std::function<void(bool)> OnRewardAdCloseCallback;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentTypes;
+
+void AddServicesComponents(ComponentTypes& types);
+
+}  // namespace ember

@@ -1,0 +1,137 @@
+#include <optional>
+
+#include "engine/storage/preferences.h"
+#include "server/publisher_server.h"
+#include "services/core/vx_tools.h"
+#include "services/services_test.h"
+
+namespace ember {
+namespace {
+
+using enum VxLoginType;
+using testing::Contains;
+
+class AccountTest : public ServicesTest {
+protected:
+    AccountTest() {
+        App<Deployment>().serverUrl = server->Url();
+        StartSdk();
+        TakeEvents();
+    }
+
+    /// Starts a request, and gives its one answer.
+    template <class Answer>
+    Answer Await(const std::function<void(std::function<void(const Answer&)>)>& request) {
+        const auto answers = std::make_shared<std::vector<Answer>>();
+        request([answers](const Answer& answer) { answers->push_back(answer); });
+        Play(2);
+        EXPECT_EQ(answers->size(), 1);
+        return answers->at(0);
+    }
+    LoginInfo Login(VxLoginType type) {
+        return Await<LoginInfo>([&](auto done) { Sdk().Login(type, done); });
+    }
+    BindInfo Bind(VxLoginType type) {
+        return Await<BindInfo>([&](auto done) { Sdk().BindAccount(type, done); });
+    }
+    std::string Delete() {
+        return Await<std::string>([&](auto done) {
+            Sdk().DeleteAccount(
+                [done](VxDeleteStatus status, const std::string& text) { done(NameOf(status) + " " + text); });
+        });
+    }
+    static Texts Stored() {
+        return {VxTools::GetPlayerPrefsString("UserID"), App<ProtectedStore>().Get("Token").value_or(""),
+                ToText(VxTools::GetPlayerPrefsInt("UserType", -1))};
+    }
+
+    std::optional<server::PublisherServer> server{std::in_place, App<Deployment>(), server::PublisherServer::Options{}};
+};
+
+TEST_F(AccountTest, AGuestAsksForTheDeviceIdOnceAndKeepsTheTokenProtected) {
+    EXPECT_FALSE(Sdk().IsCanAutoLogin() || Sdk().GetCurrAccountInfo());
+    const UserInfo first = Login(LOGIN_BY_GUESTER).userInfo;
+    EXPECT_EQ(TakeEventNames(),
+              (Texts{"Login_CreateMLUserid", "Login_Enter", "Login_CreateMLUserid_Success", "Login_Enter_Success"}));
+    EXPECT_EQ(Stored(), (Texts{first.userID, first.token, "0"}));
+    EXPECT_FALSE(VxTools::HasKey("Token"));
+    EXPECT_EQ(first.firstLogin, 1);
+
+    const size_t asked = Requests(4).size();
+    EXPECT_EQ(Await<LoginInfo>([](auto done) { Sdk().AutoLogin(done); }).userInfo.userID, first.userID);
+    EXPECT_EQ(Requests(4).size(), asked);
+    EXPECT_EQ(TakeEventNames(), (Texts{"Login_Enter", "Login_Enter_Success"}));
+}
+
+TEST_F(AccountTest, SigningInAsAnotherUserWarnsWithAToast) {
+    Login(LOGIN_BY_GUESTER);
+    EXPECT_EQ(Login(LOGIN_BY_GOOGLE).userInfo.nickName, "Wandering Smith");
+    Login(LOGIN_BY_GOOGLE);
+    EXPECT_EQ(Requests(7),
+              Texts{R"({"toastMsg":"Logging in with a new account Wandering Smith will create a new game archive"})"});
+}
+
+TEST_F(AccountTest, FailuresLeaveTheStoredAccountAsItWas) {
+    Login(LOGIN_BY_GUESTER);
+    const Texts stored = Stored();
+    Configure(R"({"native": {"signIn": {"code": 1, "msg": "no"}}, "device": {"playServices": 2}})");
+    EXPECT_EQ(Login(LOGIN_BY_GOOGLE).loginMsg, "no");
+    EXPECT_EQ(Login(LOGIN_BY_GAMECENTER).loginMsg, "The Google Play Service needs to be updated.");
+    TakeEvents();
+    EXPECT_EQ(Bind(LOGIN_BY_GOOGLE).bindStatus, VxBindAccountStatus::BIND_CODE_FAILED);
+    EXPECT_EQ(TakeEvents().back()["params"]["fail_reason"].Text(), "bind error from login :no");
+
+    server.reset();
+    Configure(R"({"native": {"signIn": {"code": 0}}})");
+    EXPECT_FALSE(Login(LOGIN_BY_GOOGLE).Succeeded());
+    EXPECT_EQ(Bind(LOGIN_BY_GOOGLE).bindStatus, VxBindAccountStatus::BIND_CODE_FAILED);
+    EXPECT_THAT(Delete(), testing::StartsWith("DELETE_ACCOUNT_FAILED"));
+    EXPECT_EQ(Stored(), stored);
+    EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, stored[0]);
+}
+
+TEST_F(AccountTest, AnAutomaticLoginFallsBackOnAGuestAndBindsItNextTime) {
+    Configure(R"({"gamesSignIn": {"interactive": "Canceled"}})");
+    const UserInfo guest = Login(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO).userInfo;
+    EXPECT_EQ(Sdk().GetAccountType(), LOGIN_BY_GUESTER);
+
+    const UserInfo bound = Login(LOGIN_BY_GAMECENTER_AUTO).userInfo;
+    EXPECT_EQ(Stored(), (Texts{guest.userID, bound.token, "9"}));
+    // A guest's sign-in has no profile, so this one comes from the server.
+    Login(LOGIN_BY_GUESTER);
+    EXPECT_EQ(Sdk().GetCurrAccountInfo()->nickName, "Cloud Walker");
+}
+
+TEST_F(AccountTest, AConflictOfTheAutomaticBindIsStillASuccessfulLogin) {
+    const std::string owner = Login(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES).userInfo.userID;
+    const std::string guest = Login(LOGIN_BY_GUESTER).userInfo.userID;
+    const LoginInfo info = Login(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO);
+    EXPECT_TRUE(info.Succeeded());
+    EXPECT_EQ(info.userIDs, (Texts{guest, owner}));
+    EXPECT_EQ(Stored()[0], guest);
+    EXPECT_THAT(TakeEventNames(), Contains("Click_Bind_Conflict"));
+}
+
+TEST_F(AccountTest, LogoutAndDeletionClearTheAccount) {
+    Sdk().Logout();
+    EXPECT_EQ(Delete(), "DELETE_ACCOUNT_FAILED empty userID by client.");
+    EXPECT_EQ(TakeEventNames(), Texts{"Delete_Account_Fail"});
+
+    const std::string userId = Login(LOGIN_BY_GUESTER).userInfo.userID;
+    TakeEvents();
+    EXPECT_EQ(Delete(), "DELETE_ACCOUNT_SUCC " + userId);
+    EXPECT_EQ(TakeEventNames(), (Texts{"Delete_Account_Success", "Logout_Success"}));
+    EXPECT_EQ(Stored(), (Texts{"", "", "-1"}));
+    EXPECT_EQ(Sdk().GetCurrAccountInfo()->token, "");
+    EXPECT_FALSE(Sdk().IsCanAutoLogin());
+    EXPECT_NE(Login(LOGIN_BY_GUESTER).userInfo.userID, userId);
+}
+
+TEST_F(AccountTest, ListsTheLoginChannelsThatAreIntegers) {
+    EXPECT_EQ(Sdk().AvailableLoginChannelList(), (std::vector{LOGIN_BY_GUESTER, LOGIN_BY_GOOGLE}));
+    Configure(R"({"remoteConfig": {"loginChannels": "9, x,,4"}})");
+    EXPECT_EQ(Sdk().AvailableLoginChannelList(), (std::vector{LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES, LOGIN_BY_Apple}));
+}
+
+}  // namespace
+}  // namespace ember

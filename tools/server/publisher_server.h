@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/deployment.h"
+#include "server/user_database.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace ember::server {
+
+struct Endpoint;
+
+/// Stands in for the publisher's server and the bundle host during development. It serves on threads of its own for as
+/// long as it exists.
+class PublisherServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        /// 0 takes a free one.
+        int port = 0;
+        std::string database = ":memory:";
+        /// Served under /bundles; empty for none.
+        std::string bundleFolder;
+    };
+
+    /// Throws `std::runtime_error` when the port, the database or the folder cannot be had.
+    PublisherServer(Deployment deployment, const Options& options);
+    ~PublisherServer();
+
+    const std::string& Url() const { return url; }
+
+private:
+    void Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response);
+
+    Deployment deployment;
+    std::mutex usersMutex;
+    UserDatabase users;
+    std::string url;
+    std::unique_ptr<httplib::Server> http;
+    std::jthread listener;
+};
+
+}  // namespace ember::server
