@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/lifetime.h"
+#include "engine/language/language.h"
 #include "platform/sandbox/settings.h"
 #include "platform/sandbox/store/sandbox_store.h"
 
@@ -24,13 +25,19 @@ std::optional<InitializationFailureReason> Failure(std::string_view setting) {
     return ParseEnum<InitializationFailureReason>(Setting(setting).Text());
 }
 
+std::string Localized(std::string_view title) {
+    std::string_view rest = title;
+    const std::string_view term = TakeWord(rest);
+    return HasTerm(term) ? Translate(term).append(rest) : std::string(title);
+}
+
 Product Describe(const ProductDefinition& definition) {
     const Json listing = Setting("products")[definition.id];
     const std::string price = listing["price"].Text();
     if (price.empty()) return {.id = definition.id, .type = definition.type};
     return {.id = definition.id,
             .type = definition.type,
-            .title = listing["title"].Text(definition.id),
+            .title = Localized(listing["title"].Text(definition.id)),
             .description = listing["description"].Text(),
             .localizedPrice = price,
             .localizedPriceString = Setting("currencySign").Text() + price,
