@@ -126,13 +126,18 @@ void Gui::Write(const Rect& place, std::string_view text, const GuiStyle& style)
 
     const Rect upright{{0, -place.Size().y}, {place.Size().x, 0}};
     const Vec2 align = style.centered ? Vec2{0.5f, 0.5f} : Vec2{0, 1};
-    layout.ForEachLetter(upright, align, layout.glyphs.size(), [&](const Letter& letter, Vec2 pen) {
-        const GlyphAtlas::Glyph& glyph = App<GlyphAtlas>().Find(face, letter.code, letter.size, style.bold ? 0.025f : 0);
+    const auto paint = [&](const Letter& letter, Vec2 pen, float outline) {
+        const GlyphAtlas::Glyph& glyph = App<GlyphAtlas>().Find(face, letter.code, letter.size, outline);
         if (!glyph.page) return;
         const auto corner = [&](Vec2 share) { return ToImGui(place.min + (pen + share * letter.size) * Vec2{1, -1}); };
         ImGui::GetWindowDrawList()->AddImage(glyph.page, corner({glyph.rect.min.x, glyph.rect.max.y}),
                                              corner({glyph.rect.max.x, glyph.rect.min.y}), ToImGui(glyph.uv.min),
                                              ToImGui(glyph.uv.max), ToImGui(letter.color.value_or(style.color)));
+    };
+    layout.ForEachLetter(upright, align, layout.glyphs.size(), [&](const Letter& letter, Vec2 pen) {
+        // A bold letter has a thin outline in its own colour.
+        if (style.bold) paint(letter, pen, 0.025f);
+        paint(letter, pen, 0);
     });
 }
 
