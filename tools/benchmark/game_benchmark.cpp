@@ -118,7 +118,7 @@ void HeaviestBattleWholeFrame(benchmark::State& state) {
     state.counters["to_bare_replay"] = std::accumulate(times.begin(), times.end(), 0.0) / bare;
     ReportTimes(state, times);
 }
-BENCHMARK(HeaviestBattleWholeFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestBattleWholeFrame)->Iterations(600)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// From the tap that closes the reward list until the last of 440 icons has landed.
 void LargestJadePackFlies(benchmark::State& state) {

@@ -17,27 +17,19 @@ SDL_BlendMode PremultipliedBlend() {
 
 #define GL_FUNCTION(name) reinterpret_cast<decltype(&(name))>(SDL_GL_GetProcAddress(#name))
 
-Surface Halved(SDL_Surface& picture) {
-    Surface half = MakeSurface(std::max(1, picture.w / 2), std::max(1, picture.h / 2));
-    SDL_SoftStretchLinear(&picture, nullptr, half.get(), nullptr);
-    return half;
-}
-
-/// Without smaller copies, art shown at a third of its size sparkles; SDL has no call for them. Two are made, since
-/// further ones would mix neighbours on the page, and they are made here because software OpenGL is slow at it. Only
-/// the nearest is sampled, and the bias keeps that from blurring.
-void AddMipmaps(SDL_Texture* texture, Surface picture) {
-    constexpr int levels = 2;
+/// SDL has no call for smaller copies. Only the nearest is sampled, and the bias keeps that from blurring.
+void AddMipmaps(SDL_Texture* texture, const PagePixels& copies) {
+    const int levels = static_cast<int>(copies.size()) - 1;
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     const auto set = GL_FUNCTION(glTexParameterf);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels));
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);
 
     const auto upload = GL_FUNCTION(glTexImage2D);
     GL_FUNCTION(glPixelStorei)(GL_UNPACK_ROW_LENGTH, 0);
     for (int level = 1; level <= levels; ++level) {
-        picture = Halved(*picture);
+        const Surface& picture = copies[level];
         upload(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_BGRA, GL_UNSIGNED_BYTE, picture->pixels);
     }
     SDL_GL_UnbindTexture(texture);
@@ -120,14 +112,13 @@ Renderer::Texture Renderer::MakeTexture(int width, int height, int access) const
     return texture;
 }
 
-Renderer::Texture Renderer::Load(const std::string& file) const {
-    Surface picture = LoadSurface(file);
-    if (!picture) return nullptr;
-    SDL_PremultiplyAlpha(picture->w, picture->h, pixelFormat, picture->pixels, picture->pitch, pixelFormat,
-                         picture->pixels, picture->pitch);
+Renderer::Texture Renderer::Load(const std::string& file) {
+    const PagePixels copies = decoder.Take(file);
+    if (copies.empty()) return nullptr;
+    const Surface& picture = copies.front();
     Texture texture = MakeTexture(picture->w, picture->h, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
-    AddMipmaps(texture.get(), std::move(picture));
+    AddMipmaps(texture.get(), copies);
     return texture;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/drawing/draw_list.h"
+#include "engine/graphics/window/page_decoder.h"
 #include "engine/graphics/window/surface.h"
 
 struct SDL_Renderer;
@@ -47,9 +48,10 @@ private:
 
     void Draw(const DrawList::Batch& batch);
     Texture MakeTexture(int width, int height, int access) const;
-    Texture Load(const std::string& file) const;
+    Texture Load(const std::string& file);
     SDL_Texture* Refresh(PaintedPage& page);
 
+    PageDecoder decoder;
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     std::map<std::string, Texture> fileTextures;
     std::vector<PaintedTexture> paintedTextures;

@@ -20,14 +20,15 @@ Surface MakeSurface(int width, int height) {
     return surface;
 }
 
+Surface DecodeSurface(std::string_view file) {
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
 Surface LoadSurface(const std::string& path) {
-    Surface loaded;
-    if (const auto file = App<Content>().Read(path)) {
-        loaded.reset(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
-    }
-    if (loaded) return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    Log::Error("Cannot load the picture " + path);
-    return nullptr;
+    Surface picture = DecodeSurface(App<Content>().Read(path).value_or(""));
+    if (!picture) Log::Error("Cannot load the picture " + path);
+    return picture;
 }
 
 void ThrowSdlError(const std::string& attempt) {

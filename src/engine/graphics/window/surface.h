@@ -16,6 +16,8 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 /// A new, clear surface. Like the loaded ones, it holds ARGB words.
 Surface MakeSurface(int width, int height);
+/// The picture in the bytes of a PNG file; null when they are none. Any thread may call it.
+Surface DecodeSurface(std::string_view file);
 /// A mounted PNG; null, and logged, when it is missing or broken.
 Surface LoadSurface(const std::string& path);
 
