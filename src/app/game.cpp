@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "app/init_ui.h"
 #include "engine/assets/built_in_content.h"
 #include "engine/language/language.h"
 #include "engine/scene/component_types.h"
@@ -23,6 +24,7 @@ Game::Game(Options options)
     MountBuiltInContent();
     AddGameComponents(App<ComponentTypes>());
     sandbox::Install({options.sandboxSettings, options.scripted});
+    if (options.firstScene == "Game") InitUI::ConnectPurchases();  // The boot screen is being skipped.
     App<Scene>().Load(options.firstScene.empty() ? App<Deployment>().firstScene : options.firstScene);
 }
 

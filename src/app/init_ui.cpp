@@ -10,11 +10,15 @@
 
 namespace ember {
 
-void InitUI::OnCreate() {
+void InitUI::ConnectPurchases() {
     GameSet::instance().IAP_IsGameReady = false;
     VxSDKManager::Instance().OnPurchaseDone = PurchaseCallback;
     VxSDKManager::Instance().ShowPurchaseMask = ShowPurchaseMask;
     ResumeParkedPurchases();
+}
+
+void InitUI::OnCreate() {
+    ConnectPurchases();
     ResourceManager::Instance().Init([self = Ref(this)] {
         if (self) self->CheckAB();
     });

@@ -22,6 +22,8 @@ public:
 
     FIELDS(GameComponent, DownLoadNode, ErrorNode, LoadingNode, DownLoadBarLab, DownLoadBar, ErrorBtn)
 
+    /// Has the store report to the game, which parks what comes before it is ready.
+    static void ConnectPurchases();
     /// Uses nothing of the boot screen, and so outlives it.
     static void PurchaseCallback(const std::string& orderID, const std::string& productName,
                                  const std::string& productID, bool purchaseResult, const std::string& gameExtra,
