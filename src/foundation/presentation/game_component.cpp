@@ -7,11 +7,14 @@
 namespace ember {
 namespace {
 
-template <class... Args>
-std::function<void(Args...)> AfterButtonSound(std::function<void(Args...)> action) {
-    return [action = std::move(action)](Args... args) {
-        if (const auto& matter = GameSet::instance().matter) PlaySound(matter->BtnAudio);
-        Invoke(action, args...);
+void PlayButtonSound() {
+    if (const auto& matter = GameSet::instance().matter) PlaySound(matter->BtnAudio);
+}
+
+Action AfterButtonSound(Action action) {
+    return [action = std::move(action)] {
+        PlayButtonSound();
+        Invoke(action);
     };
 }
 
@@ -30,7 +33,10 @@ void GameComponent::ReplaceOnTap(const Ref<Button>& button, Action action) {
 }
 
 void GameComponent::OnToggle(const Ref<Toggle>& toggle, std::function<void(bool)> action) {
-    toggle->onValueChanged.Add(this, AfterButtonSound(std::move(action)));
+    toggle->onValueChanged.Add(this, [action = std::move(action)](bool isOn) {
+        if (isOn) PlayButtonSound();
+        Invoke(action, isOn);
+    });
 }
 
 void GameComponent::OnToggleSilent(const Ref<Toggle>& toggle, std::function<void(bool)> action) {

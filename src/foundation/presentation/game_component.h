@@ -25,7 +25,7 @@ public:
     /// As `OnTap`, in place of the button's other handlers.
     void ReplaceOnTap(const Ref<Button>& button, Action action);
 
-    /// Told of each change, after the common button sound.
+    /// Told of each change. Turning on plays the common button sound first.
     void OnToggle(const Ref<Toggle>& toggle, std::function<void(bool)> action);
     void OnToggleSilent(const Ref<Toggle>& toggle, std::function<void(bool)> action);
 };
