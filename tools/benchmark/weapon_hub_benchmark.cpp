@@ -24,7 +24,7 @@ void StartLateGame(Driver& driver) {
     while (User().PlayerOutfitList.size() < backpackSize) {
         User().PlayerOutfitList.push_back(Data_Outfit::CreatRandOutFit(OutfitLevel::White));
     }
-    driver.Wait(2);
+    driver.Wait(5);
 }
 
 /// Shows whether the tiles out of view are left undrawn.
@@ -45,10 +45,12 @@ void FirstOpening(benchmark::State& state, std::vector<std::string_view> taps) {
             driver.Wait(1);
         }
         Control& control = driver.Find<Control>(taps.back());
+        BuildDrawList();  // As in play, where the screen behind has been drawn before.
         state.ResumeTiming();
 
         control.OnPointerClick({});
         driver.Frames(1);
+        BuildDrawList();
 
         state.PauseTiming();
         driver.Wait(1);

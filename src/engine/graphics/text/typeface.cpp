@@ -88,9 +88,11 @@ Typeface& Typeface::Get(Font font) {
     return *face;
 }
 
-Typeface::Typeface(const std::string& file, int index) : selectedSize(measuringSize) {
+Typeface::Typeface(const std::string& file, int index) : contents(file), selectedSize(measuringSize) {
     if (TTF_Init() != 0) ThrowSdlError("start FreeType");
-    font = TTF_OpenFontIndex(file.c_str(), measuringSize, index);
+    const auto bytes = contents.Bytes();
+    font =
+        TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, measuringSize, index);
     if (!font) ThrowSdlError("open the font " + file);
     // Glyphs are never shown pixel for pixel, so fitting them to a grid would only distort them.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);

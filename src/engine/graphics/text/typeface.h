@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/text/font.h"
+#include "engine/storage/mapped_file.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
@@ -41,6 +42,8 @@ private:
     int Measure(char32_t code, char32_t next);
     void Select(int size, int outline);
 
+    /// FreeType seeks for every letter, which through a stream costs more than the letter itself.
+    MappedFile contents;
     _TTF_Font* font = nullptr;
     int selectedSize = 0;
     std::unordered_map<uint64_t, float> advances;
