@@ -114,7 +114,7 @@ private:
     std::map<std::string, Banner> banners;
 };
 
-/// It has no debugger, log or age rule for the three switches to change.
+/// It has no debugger, log or age rule, so its switches change nothing.
 class SandboxAdMediation final : public AdMediation {
 public:
     void ShowMediationDebugger() override { Toast::Show(Translate("Sandbox_NoDebugger")); }
