@@ -165,10 +165,10 @@ void GameSet::InitAllEvent() const {
 
 void GameSet::InitIAPCallback() {
     if (std::exchange(IAP_IsPurchaseCallNeedsInvoke, false)) {
-        if (!PurchaseCall) _QelLog::Print("PurchaseCall is Null", "IapLog");
+        if (!PurchaseCall) _QelLog::Print("IapLog", "PurchaseCall is Null");
         Invoke(std::exchange(PurchaseCall, nullptr));
     }
-    _QelLog::Print("Game is Ready", "IapLog");
+    _QelLog::Print("IapLog", "Game is Ready");
     IAP_IsGameReady = true;
 }
 

@@ -50,7 +50,7 @@ void SaveLockData::UpdateLockData() {
 }
 
 void SaveLockData::AnnounceUnlocks(int best) {
-    struct Milestone {
+    struct Unlock {
         int level;
         bool& canTip;
         std::string_view term;
@@ -59,7 +59,7 @@ void SaveLockData::AnnounceUnlocks(int best) {
         std::string_view event;
     };
     const auto at = [](LockType lock) { return static_cast<int>(lock); };
-    const Milestone milestones[] = {
+    const Unlock unlocks[] = {
         {at(LockType::Venture), CanTipVenture, "TipMess_UnLock_Venture_1", TipEnum::Venture, {}, "Tower_Unlock"},
         {at(LockType::Exercise), CanTipExercise, "TipMess_UnLock_Exercise", TipEnum::Exercise,
          TaskEnum::AddExerciseLevel, "Buff_Unlock"},
@@ -72,12 +72,12 @@ void SaveLockData::AnnounceUnlocks(int best) {
         {at(LockType::Venture_BOSS), CanTipVenture_Boss, "TipMess_UnLock_Venture_3", TipEnum::Venture_Boss,
          TaskEnum::PassVenture_3, "Boss_Unlock"},
     };
-    for (const Milestone& milestone : milestones) {
-        if (best != milestone.level || !std::exchange(milestone.canTip, false)) continue;
-        Presentation::Show(PanelKind::Notice, Translate(milestone.term));
-        Presentation::Guide().PointAt(milestone.feature);
-        if (milestone.task) Presentation::Guide().QueueTask(*milestone.task, 1);
-        SDKManager::SendEvent(milestone.event);
+    for (const Unlock& unlock : unlocks) {
+        if (best != unlock.level || !std::exchange(unlock.canTip, false)) continue;
+        Presentation::Show(PanelKind::Notice, Translate(unlock.term));
+        Presentation::Guide().PointAt(unlock.feature);
+        if (unlock.task) Presentation::Guide().QueueTask(*unlock.task, 1);
+        SDKManager::SendEvent(unlock.event);
         if (best != at(LockType::LM)) continue;
         SDKManager::SendEvent("DailyChallenge_Unlock");
         ReportElements({LMEnum::Fire, LMEnum::Soil, LMEnum::Ice});

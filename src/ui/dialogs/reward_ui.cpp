@@ -12,6 +12,8 @@ using RewardEnum = MatterAwardData::RewardEnum;
 
 constexpr uint64_t moneyIcons = 15;
 constexpr uint64_t gemsPerIcon = 50;
+/// Well above the largest pack. A still larger amount makes each icon worth more.
+constexpr uint64_t mostGemIcons = 1000;
 
 void FlyMoney(uint64_t amount) {
     for (uint64_t i = 0; i < moneyIcons; ++i) ItemCreater::CreatRewardObj({RewardEnum::Money, amount / moneyIcons});
@@ -19,8 +21,9 @@ void FlyMoney(uint64_t amount) {
 }
 
 void FlyGems(RewardEnum kind, uint64_t amount) {
+    const uint64_t perIcon = std::max(gemsPerIcon, amount / mostGemIcons + 1);
     while (amount > 0) {
-        const uint64_t share = std::min(amount, gemsPerIcon);
+        const uint64_t share = std::min(amount, perIcon);
         ItemCreater::CreatRewardObj({kind, share});
         amount -= share;
     }
