@@ -34,7 +34,7 @@ std::vector<PurchaseOutcome> OwedPurchases::Load() {
 
 void OwedPurchases::Add(const PurchaseOutcome& outcome) {
     std::vector<PurchaseOutcome> owed = Load();
-    if (!outcome.orderID.empty() && Find(owed, outcome) != owed.end()) return;
+    if (Find(owed, outcome) != owed.end()) return;
     owed.push_back(outcome);
     Store(owed);
 }

@@ -25,7 +25,6 @@ void Note(std::string_view line) {
 /// False when the order was delivered before. The mark is saved together with the goods.
 bool MarkDelivered(const std::string& orderID) {
     std::vector<std::string>& orders = User().IAPData.DeliveredOrders;
-    if (orderID.empty()) return true;
     if (std::ranges::find(orders, orderID) != orders.end()) return false;
     orders.push_back(orderID);
     if (orders.size() > rememberedOrders) orders.erase(orders.begin());
@@ -112,8 +111,12 @@ void ResumeParkedPurchases() {
     for (const PurchaseOutcome& outcome : OwedPurchases::Load()) Park(outcome);
 }
 
-void ReceivePurchase(const PurchaseOutcome& outcome) {
-    if (outcome.IsPaid()) OwedPurchases::Add(outcome);
+void ReceivePurchase(PurchaseOutcome outcome) {
+    if (outcome.IsPaid()) {
+        // Only its id tells a purchase that is still owed from one that has been delivered.
+        if (outcome.orderID.empty()) outcome.orderID = ToText(GameSet::GetNowTimeS()) + "-" + GameSet::GetID();
+        OwedPurchases::Add(outcome);
+    }
     if (!GameSet::instance().IAP_IsGameReady) {
         Note("Game not Ready => Delay unil Game is Ready");
         return Park(outcome);

@@ -15,7 +15,7 @@ struct PurchaseOutcome {
 };
 
 /// Delivers an outcome now, or parks it until the game is ready. Either way a paid one is stored when this returns.
-void ReceivePurchase(const PurchaseOutcome& outcome);
+void ReceivePurchase(PurchaseOutcome outcome);
 /// Parks again what an earlier run had parked and could not deliver for good.
 void ResumeParkedPurchases();
 

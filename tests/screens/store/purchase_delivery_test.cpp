@@ -151,6 +151,16 @@ TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
     EXPECT_EQ(User().Jade, 2000u);
 }
 
+TEST_F(Delivery, OrdersWithoutAnIdPayOnceEachWhenTheTutorialIsFinishedLater) {
+    Start({});
+    for (int i = 0; i < 2; ++i) InitUI::PurchaseCallback("", "", "com.emberloftsaga.soulstones1", true, "", false);
+    Until("LeftUIController.IAP_StoreBtn");
+    Option("SkipTheTutorial");
+    Wait(2);
+    RestartIntoGame();
+    EXPECT_EQ(User().Jade, 4000u);
+}
+
 TEST_F(Delivery, AStarterPackArrivesAlsoWhenTheStoreWasNeverOpened) {
     StartGame();
     InitUI::PurchaseCallback("order", "", "com.emberloftsaga.starterpack1", true, "", false);
