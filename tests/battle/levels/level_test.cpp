@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <vector>
 
 #include "battle/battle_test.h"
@@ -115,6 +116,19 @@ TEST_F(Levels, ABossResistsOnlyWhatIsNotPlainAndItsDeathWinsAtOnce) {
     boss->ReceiveDamage(200, DamageType::Normal);
     EXPECT_EQ(User().NowPassLevel, 6);
     EXPECT_EQ(User().Money, 8u);
+}
+
+TEST_F(Levels, TheLastEnemyListedIsATargetOnlyWhenItIsAlone) {
+    StartBattle(1, 1);
+    const auto enemies = Enemies().enemyList;
+    for (size_t living = enemies.size(); living > 0; --living) {
+        std::set<std::shared_ptr<EnemyData>> targets;
+        for (int i = 0; i < 50; ++i) targets.insert(Enemies().TryGetRandomEnemy());
+        EXPECT_EQ(targets.contains(enemies.back()), living == 1);
+        EXPECT_EQ(targets.size(), std::max<size_t>(living - 1, 1));
+        Enemies().enemyList.front()->ReceiveDamage(60, DamageType::Normal);
+    }
+    EXPECT_EQ(Enemies().TryGetRandomEnemy(), nullptr);
 }
 
 TEST_F(Levels, TwoThousandInARowEachEndAndLeaveNothingBehind) {
