@@ -63,6 +63,31 @@ TEST_F(AccountTest, AGuestAsksForTheDeviceIdOnceAndKeepsTheTokenProtected) {
     EXPECT_EQ(TakeEventNames(), (Texts{"Login_Enter", "Login_Enter_Success"}));
 }
 
+TEST_F(AccountTest, AGuestLoginThatRacesTheStartForTheDeviceIdIsAnsweredOnce) {
+    for (const bool startsFirst : {true, false}) {
+        Restart();
+        App<Deployment>().serverUrl = server->Url();
+        VxTools::DeleteKey("DeviceID");
+        const LoginInfo info = Await<LoginInfo>([&](auto done) {
+            if (startsFirst) Sdk().InitializeSdk();
+            Sdk().Login(LOGIN_BY_GUESTER, done);
+            Sdk().InitializeSdk();
+        });
+        EXPECT_TRUE(info.Succeeded());
+        EXPECT_NE(VxTools::GetPlayerPrefsString("DeviceID"), "");
+        Sdk().LogEvent("Later");
+        EXPECT_EQ(TakeEvents().back()["params"]["device_id"].Text(), VxTools::GetPlayerPrefsString("DeviceID"));
+    }
+}
+
+TEST_F(AccountTest, AProfileThatArrivesAfterTheLogoutIsDropped) {
+    Login(LOGIN_BY_GUESTER);
+    Bind(LOGIN_BY_GOOGLE);
+    Sdk().Login(LOGIN_BY_GUESTER, [](const LoginInfo&) { Sdk().Logout(); });
+    Play(2);
+    EXPECT_EQ(Sdk().GetCurrAccountInfo()->nickName, "");
+}
+
 TEST_F(AccountTest, SigningInAsAnotherUserWarnsWithAToast) {
     Login(LOGIN_BY_GUESTER);
     EXPECT_EQ(Login(LOGIN_BY_GOOGLE).userInfo.nickName, "Wandering Smith");

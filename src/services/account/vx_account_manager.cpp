@@ -113,6 +113,8 @@ void VxAccountManager::SignInAsGuest() {
         return;
     }
     App<VxNativeCallback>().mGetDeviceIDCallback = [this](const RspGaid& reply) {
+        // The callback runs once for each open request, and analytics may have one open too.
+        App<VxNativeCallback>().mGetDeviceIDCallback = nullptr;
         GotDeviceIDCallback(reply.GetDeviceId());
     };
     VxNativeInterface::Instance().GetDeviceID();
@@ -268,34 +270,31 @@ void VxAccountManager::ThirdLoginCallbackForBind(const LoginInfo& info) {
 
 void VxAccountManager::CallBind2Server(const UserInfo& user, VxBindType isForce, const std::string& userId,
                                        const BindCallback& action) {
-    BindByServer(user, isForce, userId,
-                 [this, user, action](int code, const std::string& message, const ServerBackBindInfo& data) {
-                     const VxLoginType type = user.loginType;
-                     const UserInfo bound{.loginType = type,
-                                          .userID = data.user_id,
-                                          .token = data.token,
-                                          .email = user.email,
-                                          .nickName = user.nickName,
-                                          .photoUrl = user.photoUrl};
-                     const auto answer = [&](VxBindAccountStatus status) {
-                         Invoke(action, BindInfo{status, message, bound, data.user_ids});
-                     };
-                     if (code != 0) {
-                         answer(BIND_CODE_FAILED);
-                         ReportFailure(Names::VX_Click_Bind_Fail, type, message);
-                         ReportFailure(Names::VX_Click_Bind_Login_Fail, type, BindLoginError(message));
-                     } else if (data.user_ids.size() == 2) {
-                         answer(BIND_CODE_SELECT);
-                         Report(Names::VX_Click_Bind_Conflict, type);
-                     } else {
-                         StoreAccount(bound);
-                         CurrUserInfo = bound;
-                         answer(BIND_CODE_SUCC);
-                         Report(Names::VX_Click_Bind_Success, type);
-                         Report(Names::VX_Click_Bind_Login_Success, type);
-                         AccountUpdateByServer();
-                     }
-                 });
+    BindByServer(user, isForce, userId, std::bind_front(&VxAccountManager::OnServerBound, this, user, action));
+}
+
+void VxAccountManager::OnServerBound(UserInfo user, const BindCallback& action, int code, const std::string& message,
+                                     const ServerBackBindInfo& data) {
+    user.userID = data.user_id;
+    user.token = data.token;
+    const auto answer = [&](VxBindAccountStatus status) {
+        Invoke(action, BindInfo{status, message, user, data.user_ids});
+    };
+    if (code != 0) {
+        answer(BIND_CODE_FAILED);
+        ReportFailure(Names::VX_Click_Bind_Fail, user.loginType, message);
+        ReportFailure(Names::VX_Click_Bind_Login_Fail, user.loginType, BindLoginError(message));
+    } else if (data.user_ids.size() == 2) {
+        answer(BIND_CODE_SELECT);
+        Report(Names::VX_Click_Bind_Conflict, user.loginType);
+    } else {
+        StoreAccount(user);
+        CurrUserInfo = user;
+        answer(BIND_CODE_SUCC);
+        Report(Names::VX_Click_Bind_Success, user.loginType);
+        Report(Names::VX_Click_Bind_Login_Success, user.loginType);
+        AccountUpdateByServer();
+    }
 }
 
 void VxAccountManager::BindByServer(const UserInfo& user, VxBindType isForce, const std::string& userId,

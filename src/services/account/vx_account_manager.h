@@ -58,6 +58,8 @@ private:
                          const BindCallback& action);
     void BindByServer(const UserInfo& user, VxBindType isForce, const std::string& userId,
                       std::function<void(int, const std::string&, const ServerBackBindInfo&)> reply);
+    void OnServerBound(UserInfo user, const BindCallback& action, int code, const std::string& message,
+                       const ServerBackBindInfo& data);
 
     void HoldProfile(const UserInfo& user);
     static void DeleteAccountByServer(std::function<void(int, const std::string&)> result);

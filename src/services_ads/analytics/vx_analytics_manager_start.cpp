@@ -70,7 +70,9 @@ void VxAnalyticsManager::OnFocusChanged(bool hasFocus) {
 void VxAnalyticsManager::PrepareDeviceID() {
     const std::string stored = VxTools::GetPlayerPrefsString(deviceIdKey, "");
     if (!stored.empty()) return SetSuperProperties({{"device_id", stored}});
-    App<VxNativeCallback>().mGetDeviceIDCallback = [](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); };
+    // A guest login that is waiting for the id must not be put out, and it stores the id just the same.
+    auto& pending = App<VxNativeCallback>().mGetDeviceIDCallback;
+    if (!pending) pending = [](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); };
     VxNativeInterface::Instance().GetDeviceID();
 }
 
