@@ -83,7 +83,7 @@ bool Json::IsNumber() const {
 Json Json::operator[](std::string_view key) const {
     if (!Expect(IsObject(), "an object")) return {};
     const auto found = value->find(std::string(key));
-    return found == value->end() ? Json() : Part(*found);
+    return found == value->end() ? Json() : Part(*found, found.key());
 }
 
 std::string Json::Text(std::string_view fallback) const {
@@ -110,7 +110,7 @@ double Json::Number(double fallback) const {
 std::vector<Json> Json::Items() const {
     std::vector<Json> items;
     if (!Expect(IsArray(), "an array")) return items;
-    for (const Tree& item : *value) items.push_back(Part(item));
+    for (const Tree& item : *value) items.push_back(Part(item, name));
     return items;
 }
 
@@ -124,7 +124,7 @@ std::vector<Json::Member> Json::Members() const {
     std::vector<Member> members;
     if (!Expect(IsObject(), "an object")) return members;
     for (auto member = value->begin(); member != value->end(); ++member)
-        members.emplace_back(member.key(), Part(*member));
+        members.emplace_back(member.key(), Part(*member, member.key()));
     return members;
 }
 
@@ -134,9 +134,10 @@ Json Json::Own(Tree&& tree) {
     return json;
 }
 
-Json Json::Part(const Tree& part) const {
+Json Json::Part(const Tree& part, std::string_view partKey) const {
     Json json;
     json.value = {value, &part};
+    json.name = partKey;
     return json;
 }
 
@@ -147,7 +148,8 @@ const Tree& Json::Value() const {
 
 bool Json::Expect(bool isRightType, std::string_view wanted) const {
     if (isRightType || IsNull()) return isRightType;
-    throw JsonError(fmt::format("expected {} in the JSON, but found a value of type {}", wanted, value->type_name()));
+    const std::string place = name.empty() ? "the JSON" : fmt::format("the JSON's \"{}\"", name);
+    throw JsonError(fmt::format("expected {} in {}, but found a value of type {}", wanted, place, value->type_name()));
 }
 
 }  // namespace ember

@@ -12,7 +12,7 @@
 
 namespace ember {
 
-/// A text that is not JSON, or a value of the wrong type. The message never quotes the text, which may be a secret.
+/// A text that is not JSON, or a value of the wrong type. The message never quotes a value, which may be a secret.
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -64,12 +64,14 @@ public:
 
 private:
     static Json Own(nlohmann::ordered_json&& value);
-    Json Part(const nlohmann::ordered_json& part) const;
+    Json Part(const nlohmann::ordered_json& part, std::string_view partKey) const;
     const nlohmann::ordered_json& Value() const;
     /// False for null.
     bool Expect(bool isRightType, std::string_view wanted) const;
 
     std::shared_ptr<const nlohmann::ordered_json> value;
+    /// What an error calls this value. It lies in the tree that `value` keeps alive.
+    std::string_view name;
 };
 
 }  // namespace ember

@@ -83,6 +83,7 @@ TEST_F(NativeTest, ABadReplyOrAJavaErrorAffectsNothingElse) {
     App<sandbox::NativeLayer>().Reply(8, "nobody listens");
     Frames(1);
     EXPECT_EQ(Logged("was not handled"), 4);
+    EXPECT_EQ(Logged("expected an integer in the JSON's \"code\""), 1);
     EXPECT_EQ(Logged("secret"), 0);
     ASSERT_EQ(logins.size(), 1);
     EXPECT_FALSE(logins[0].Succeeded());
