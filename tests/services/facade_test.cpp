@@ -103,11 +103,18 @@ TEST_F(FacadeTest, AMissingFileIsSkippedAndADamagedOneEndsTheLoad) {
     EXPECT_EQ(Logged("configuration was not loaded"), 3);
 }
 
-TEST_F(FacadeTest, SurvivesItsCreationWithoutTheNativeLayer) {
+TEST_F(FacadeTest, GoesOnWithoutTheNativeLayer) {
     Configure(R"({"native": {"present": false}})");
-    Sdk();
+    Sdk().InitializeSdk();
+    Play(1);
     EXPECT_EQ(Logged("ClassNotFoundException"), 1);
     EXPECT_TRUE(VxTools::HasKey("app_time_open_game"));
+    EXPECT_THAT(VxTools::GetPlayerPrefsString("DeviceID"), testing::StartsWith("Vx"));
+    EXPECT_EQ(Sdk().GetPriceByID("com.emberloftsaga.subscription1"), "$8.99");
+
+    Texts failures;
+    Sdk().Login(VxLoginType::LOGIN_BY_GOOGLE, [&](const LoginInfo& info) { failures.push_back(info.loginMsg); });
+    EXPECT_EQ(failures, Texts{"The native layer is missing."});
 }
 
 TEST_F(FacadeTest, ReadsPropertyListsInBothForms) {

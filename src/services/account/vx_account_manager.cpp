@@ -113,8 +113,6 @@ void VxAccountManager::SignInAsGuest() {
         return;
     }
     App<VxNativeCallback>().mGetDeviceIDCallback = [this](const RspGaid& reply) {
-        // The callback runs once for each open request, and analytics may have one open too.
-        App<VxNativeCallback>().mGetDeviceIDCallback = nullptr;
         GotDeviceIDCallback(reply.GetDeviceId());
     };
     VxNativeInterface::Instance().GetDeviceID();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -30,6 +31,11 @@ void VxNativeCallback::Dispatch(int code, const std::string& data) {
             Log::Error(fmt::format("Native reply {} was not handled: {}", code, error.what()));
         }
     }
+}
+
+void VxNativeCallback::TellDeviceID(const RspGaid& reply) {
+    // It runs once, however many requests are open: twice, it would log a guest in twice.
+    Invoke(std::exchange(App<VxNativeCallback>().mGetDeviceIDCallback, nullptr), reply);
 }
 
 }  // namespace ember

@@ -24,6 +24,8 @@ public:
     static void UnRegisterAction(int code, Function handler);
     /// Runs the code's handlers as they stand now. An error in one is logged, and ends only that handler.
     static void Dispatch(int code, const std::string& data);
+    /// Runs the pending device-id callback, if there is one, and forgets it.
+    static void TellDeviceID(const RspGaid& reply);
 
     std::map<int, std::vector<Handler>> CallbackAction;
     AccountMenuCallback mAccountMenuCloseCallback;

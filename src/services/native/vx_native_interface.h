@@ -9,7 +9,8 @@ class VxNativeInterface final : public IVxNative {
 public:
     static constexpr auto SDKVersion = "2.3.5";
 
-    /// The Android bridge, made on first use, unless another `IVxNative` was provided before.
+    /// The Android bridge, made on first use, unless another `IVxNative` was provided before. If it cannot be
+    /// made, that first use throws `JavaError`, and later ones get a bridge that does nothing.
     static IVxNative& Instance();
 
     void OpenAccountMenu(VxLoginType type, UserInfo* user) override { Instance().OpenAccountMenu(type, user); }

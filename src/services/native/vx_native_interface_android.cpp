@@ -64,7 +64,7 @@ void OnDeviceReply(const std::string& data) {
     const RspGaid reply = RspGaid::Parse(data);
     VxNativeCallback::UnRegisterAction(Protocol::REQ_GAID, OnDeviceReply);
     VxAnalyticsManager::Instance().SetSuperProperties({{"device_id", reply.GetDeviceId()}});
-    Invoke(std::function(App<VxNativeCallback>().mGetDeviceIDCallback), reply);
+    VxNativeCallback::TellDeviceID(reply);
 }
 
 void OnAccountMenuCallback(const std::string& data) {

@@ -24,7 +24,7 @@ void VxNativeInterfaceDefault::Login(VxLoginType /*loginType*/, LoginCallback lo
 }
 
 std::string VxNativeInterfaceDefault::GetDeviceID() {
-    Invoke(std::function(App<VxNativeCallback>().mGetDeviceIDCallback), RspGaid());
+    VxNativeCallback::TellDeviceID({});
     return App<platform::Device>().UniqueIdentifier();
 }
 
