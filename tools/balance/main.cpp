@@ -18,8 +18,8 @@ struct Goal {
     int minutes;
 };
 
-constexpr Goal goals[] = {{20, 15}, {99, 60}, {200, 120}, {500, 720}, {1000, 720}};
-constexpr int longestStallMinutes = 30;
+constexpr Goal goals[] = {{20, 15}, {99, 60}, {200, 120}, {1000, 720}};
+constexpr int longestWaitMinutes = 30;
 
 void Trace() {
     const UserData& user = User();
@@ -45,20 +45,23 @@ Pace Play(uint64_t seed, bool traces) {
     return pace;
 }
 
-/// False when the row breaks a limit.
-bool PrintRow(uint64_t seed, const Pace& pace) {
-    bool isWithinLimits = pace.longestStall <= longestStallMinutes * 60;
-    std::string row = fmt::format("| {} |", seed);
-    for (const auto [level, minutes] : goals) {
-        const bool isReached = pace.reached.contains(level);
-        row += isReached ? fmt::format(" {:.0f} |", pace.reached.at(level) / 60) : " never |";
-        isWithinLimits &= isReached && pace.reached.at(level) <= minutes * 60;
+bool IsWithinLimits(const Pace& pace) {
+    const auto isMet = [&](Goal goal) {
+        return pace.reached.contains(goal.level) && pace.reached.at(goal.level) <= goal.minutes * 60;
+    };
+    return std::ranges::all_of(goals, isMet) &&
+           std::max(pace.longestStall.seconds, pace.slowestTask.seconds) <= longestWaitMinutes * 60;
+}
+
+void PrintRow(uint64_t seed, const Pace& pace) {
+    fmt::print("| {} |", seed);
+    for (const Goal& goal : goals) {
+        const auto time = pace.reached.find(goal.level);
+        fmt::print(" {} |", time == pace.reached.end() ? "never" : fmt::format("{:.0f}", time->second / 60));
     }
-    const auto slowest = std::ranges::max_element(pace.taskSeconds, {}, [](const auto& task) { return task.second; });
-    fmt::print("{} {:.0f} (level {}) | {:.1f} (row {}) |\n", row, pace.longestStall / 60, pace.stallLevel,
-               slowest->second / 60, slowest->first + 1);
+    fmt::print(" {:.1f} (level {}) | {:.1f} (row {}) |\n", pace.longestStall.seconds / 60, pace.longestStall.where,
+               pace.slowestTask.seconds / 60, pace.slowestTask.where + 1);
     std::fflush(stdout);
-    return isWithinLimits;
 }
 
 void PrintHead() {
@@ -81,7 +84,11 @@ int Main(int argc, char** argv) {
 
     PrintHead();
     bool isWithinLimits = true;
-    for (const uint64_t seed : seeds) isWithinLimits &= PrintRow(seed, Play(seed, traces));
+    for (const uint64_t seed : seeds) {
+        const Pace pace = Play(seed, traces);
+        PrintRow(seed, pace);
+        isWithinLimits &= IsWithinLimits(pace);
+    }
     return isWithinLimits ? 0 : 1;
 }
 

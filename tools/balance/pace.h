@@ -7,19 +7,23 @@ namespace ember {
 /// Follows a running game, and notes how fast it goes. Times are seconds of play.
 class Pace {
 public:
+    /// A time spent at one level, or on one row of the scripted guide tasks.
+    struct Wait {
+        int where = 0;
+        double seconds = 0;
+    };
+
     /// To be called every few seconds or more often.
     void Observe();
 
     /// When each best level was reached.
     std::map<int, double> reached;
-    /// The longest time without a new best level, and the level at which it began.
-    double longestStall = 0;
-    int stallLevel = 0;
-    /// How long each scripted guide task has been on show, by its row.
-    std::map<int, double> taskSeconds;
+    Wait longestStall;
+    Wait slowestTask;
 
 private:
-    double lastLook = 0;
+    /// When each scripted task came up, by its row.
+    std::map<int, double> taskShown;
 };
 
 }  // namespace ember

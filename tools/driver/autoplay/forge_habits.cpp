@@ -5,6 +5,7 @@
 #include "screens/mining/ore_panel.h"
 #include "screens/weapon/evolve_complete_panel.h"
 #include "screens/weapon/sword_add_ui.h"
+#include "ui/guide/bottom_ui_controller.h"
 
 namespace ember::autoplay {
 namespace {
@@ -51,6 +52,11 @@ std::optional<OreEnum> OreToMine() {
     return ore && User().PickAxe >= UserDataGet::GetMatter(*ore)->needPower ? ore : std::nullopt;
 }
 
+/// Their timer runs only from a run's first visit to the mine on, which also fills in the deposits.
+bool ArePickAxesComingBack() {
+    return Manager().orePanel->GetNode().GetInChildren<OreOfMapUI>()->oreData != nullptr;
+}
+
 bool Dig(Hands& hands, const OrePanel& mine, OreEnum ore) {
     const auto yieldsIt = [ore](const OreOfMapUI& deposit) { return deposit.oreData->enum_ == ore; };
     const Ref<Button> deposit = Ref(FindRow<OreOfMapUI>(*mine.oreOfMapUIParent, yieldsIt))->button;
@@ -63,7 +69,8 @@ bool Forge(Hands& hands) {
     if (!NextToWorkOn()) return false;
     if (!OpenSwords(hands)) return true;
     for (int forges = 0; forges < mostForgesInAVisit; ++forges) {
-        const SwordData* sword = NextToWorkOn();
+        // A finished task is claimed first, since the next one may ask for the very next step.
+        const SwordData* sword = Hud<BottomUIController>().isTaskFinish ? nullptr : NextToWorkOn();
         if (!sword || !WorkOn(hands, *sword)) break;
     }
     return true;
@@ -78,10 +85,7 @@ bool BuySword(Hands& hands) {
 }
 
 bool Mine(Hands& hands) {
-    // Pick-axes come back only from a run's first visit on.
-    const bool isVisited =
-        Manager().orePanel.As<OrePanel>()->oreOfMapUIParent->GetInChildren<OreOfMapUI>()->oreData != nullptr;
-    if (isVisited && !OreToMine()) return false;
+    if (ArePickAxesComingBack() && !OreToMine()) return false;
     const OrePanel* mine = OpenFeature<OrePanel>(hands, &PanelBtnController::oreBtn, Manager().orePanel);
     for (auto ore = OreToMine(); mine && ore && Dig(hands, *mine, *ore);) ore = OreToMine();
     return true;
