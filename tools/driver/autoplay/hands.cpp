@@ -27,8 +27,7 @@ Button* FindButton(Node& root, std::string_view id) {
 Node* FrontPanel() {
     for (const auto& node : Manager().gameUI->GetNode().Parent()->Children() | std::views::reverse) {
         const UI* panel = node->IsActive() ? node->Get<UI>() : nullptr;
-        if (panel == Manager().passFinishPanel.Get() || panel == Manager().gameUI.Get()) continue;
-        if (panel && panel->allUI && node->Find("closeBtn")) return node.get();
+        if (panel && panel != Manager().passFinishPanel.Get() && panel != Manager().gameUI.Get()) return node.get();
     }
     return nullptr;
 }
