@@ -19,7 +19,7 @@ namespace ember {
 namespace {
 
 UserData& LoadedUser() {
-    if (!GameSet::instance().userData) throw DriverError("there is no player state yet");
+    if (!GameSet::instance().isLoad) throw DriverError("there is no player state yet");
     return *GameSet::instance().userData;
 }
 
