@@ -1,9 +1,9 @@
 // The input is each kind of configuration file in turn.
 
 #include "engine/core/content_error.h"
-#include "engine/core/lifetime.h"
 #include "foundation/assets/buildin_file_manifest.h"
 #include "foundation/assets/yoo_config.h"
+#include "fuzz/support/fuzz_run.h"
 #include "fuzz/support/fuzz_target.h"
 #include "platform/deployment.h"
 #include "platform/json.h"
@@ -17,8 +17,7 @@ namespace {
 constexpr std::string_view key = "0123456789abcdef";
 
 void Apply(const ConfigPairs& pairs) {
-    if (pairs.empty()) return;
-    const Lifetime lifetime;
+    FuzzRun::Shared();
     VxLoadConfig::ParseConfigsInner(pairs, /*sdkConfigFile=*/true);
 }
 

@@ -1,6 +1,6 @@
 // The input is the native layer's reply under every code, while something is waiting for each.
 
-#include "fuzz/support/fresh_run.h"
+#include "fuzz/support/fuzz_run.h"
 #include "fuzz/support/fuzz_target.h"
 #include "platform/deployment.h"
 #include "platform/device/vx_interactive_protocol.h"
@@ -27,13 +27,13 @@ void AwaitEverything(VxSDKManager& sdk) {
 }  // namespace
 
 void Fuzz(const std::string& input) {
-    FreshRun run;
+    FuzzRun& run = FuzzRun::Shared();
     App<Deployment>().serverUrl.clear();
     AwaitEverything(run.StartSdk());
     for (int code = 0; code <= VxInteractiveProtocol::RESP_LOGIN_EVENT_CALLBACK; ++code) {
         App<sandbox::NativeLayer>().Reply(code, input);
     }
-    run.Play(1);
+    run.Play(0.2f);
 }
 
 }  // namespace ember

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "fuzz/support/fresh_run.h"
+#include "fuzz/support/fuzz_run.h"
 #include "fuzz/support/fuzz_target.h"
 #include "platform/json.h"
 #include "platform/sandbox/ads/sandbox_ad.h"
@@ -11,13 +11,13 @@
 namespace ember {
 namespace {
 
-void WatchAd(FreshRun& run) {
+void WatchAd(FuzzRun& run) {
     run.Play(6);
     if (auto* ad = sandbox::SandboxAd::Showing()) ad->Close();
     run.Play(1);
 }
 
-void ReadEverything(FreshRun& run) {
+void ReadEverything(FuzzRun& run) {
     VxSDKManager& sdk = run.StartSdk();
     sdk.AvailableLoginChannelList();
     sdk.GetRemoteConfigInt("IsDebug", 0);
@@ -36,7 +36,7 @@ void Fuzz(const std::string& input) {
     Json values;
     MayRefuse<JsonError>([&] { values = Json::Parse(input); });
     if (!values.IsObject()) return;
-    FreshRun run(Json::Object({{"remoteConfig", values}}).Dump());
+    FuzzRun run(Json::Object({{"remoteConfig", values}}).Dump());
     ReadEverything(run);
 }
 

@@ -3,14 +3,15 @@
 #include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
 #include "foundation/save/save_keeper.h"
-#include "fuzz/support/fresh_run.h"
+#include "fuzz/support/fuzz_run.h"
 #include "fuzz/support/fuzz_target.h"
 
 namespace ember {
 namespace {
 
 void LoadAndTick(const std::string& state) {
-    const FreshRun run;
+    FuzzRun::Shared();
+    Provide(std::make_unique<GameSet>());
     App<SaveStore>().Set(SaveKeeper::key, state);
     GameSet::instance().SetGameConfig();
     _EventCenter::Broadcast(EventCode::OnFixedUpdateTrigger);

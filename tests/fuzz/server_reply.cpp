@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "fuzz/support/fresh_run.h"
+#include "fuzz/support/fuzz_run.h"
 #include "fuzz/support/fuzz_target.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services/server/transport.h"
@@ -29,12 +29,13 @@ private:
     }};
 };
 
-void Visit(FreshRun& run) {
+void Visit(FuzzRun& run) {
     VxSDKManager& sdk = VxSDKManager::Instance();
     int answers = 0;
     const auto count = [&](const auto&...) { ++answers; };
     const auto expectOne = [&](const char* claim) {
-        run.Play(1);
+        for (int waits = 0; answers == 0 && waits < 20; ++waits) run.Play(0.05f);
+        run.Play(0.05f);
         Expect(std::exchange(answers, 0) == 1, claim);
     };
     sdk.Login(VxLoginType::LOGIN_BY_GUESTER, count);
@@ -53,7 +54,7 @@ void Visit(FreshRun& run) {
 
 void Fuzz(const std::string& input) {
     static Parrot parrot;
-    FreshRun run;
+    FuzzRun& run = FuzzRun::Shared();
     Deployment& deployment = App<Deployment>();
     MayRefuse<std::invalid_argument>([&] { Transport::Decipher(deployment, input); });
     deployment.serverUrl = parrot.Url();

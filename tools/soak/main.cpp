@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
     Soak::Options options;
     std::string statePath;
     cli.add_option("--hours", options.hours, "Simulated time")->check(CLI::PositiveNumber);
-    cli.add_option("--taps", options.taps, "How many, spread over that time")->check(CLI::PositiveNumber);
+    cli.add_option("--taps", options.taps, "How many random ones, spread over that time")->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "The seed of the game and of the taps");
     cli.add_option("--state", statePath, "A JSON file to store as the player's state")->check(CLI::ExistingFile);
     cli.add_option("--picture", options.picture, "A PNG file in which to show a stall");

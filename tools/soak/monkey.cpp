@@ -19,6 +19,10 @@ void CollectTakers(Node& node, std::vector<Node*>& takers) {
 
 }  // namespace
 
+void Monkey::Wake() {
+    lastTargetTime = Time::Seconds();
+}
+
 void Monkey::Tap() {
     if (random.Int(0, 40) == 0) {
         const Vec2 from = AnyPoint();

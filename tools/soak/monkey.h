@@ -10,6 +10,8 @@ class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed) : driver(driver), random(seed) {}
 
+    /// Takes over from another player.
+    void Wake();
     /// One tap, and now and then a drag before it. Throws when nothing has been within reach for a minute.
     void Tap();
 

@@ -8,9 +8,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
-#include "engine/graphics/drawing/draw_pass.h"
 #include "engine/storage/files.h"
-#include "foundation/state/game_set.h"
+#include "foundation/foundation.h"
 #include "platform/sandbox/analytics/records.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -20,9 +19,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace ember {
 namespace {
 
-constexpr double sampleSeconds = 30;
-constexpr double longestLevel = 20 * 60;
-/// Real seconds without a finished tap, after which SIGALRM ends the process.
+constexpr double roundSeconds = 300;
+constexpr double sampleSeconds = 7;
+constexpr double longestBattle = 20 * 60;
+/// Real seconds without a finished turn, after which SIGALRM ends the process.
 constexpr unsigned longestHang = 120;
 /// Every log and journal is capped; this is more than all the caps together.
 constexpr size_t folderCeiling = 40 << 20;
@@ -40,6 +40,7 @@ size_t HeapBytes() {
 Soak::Soak(Options soakOptions)
     : options(std::move(soakOptions)),
       monkey(driver, ~options.seed),
+      player(driver),
       figures{{"nodes", Growth(100)}, {"listeners", Growth(20)}, {"heap KB", Growth(1024)}, {"files", Growth(2)}} {}
 
 bool Soak::Run() {
@@ -61,35 +62,47 @@ bool Soak::Run() {
 }
 
 void Soak::Play() {
-    const double secondsPerTap = options.hours * 3600 / options.taps;
-    double nextSample = sampleSeconds;
-    for (int tap = 1; tap <= options.taps; ++tap) {
-        alarm(longestHang);
-        monkey.Tap();
-        // Taps come in bursts, so that some land while a panel is still opening and others find it at rest.
-        if (tap < options.taps && tap % 16 >= 12) continue;
-        while (Time::Seconds() < tap * secondsPerTap) driver.Frames(1);
-        if (tap % 8 == 0) BuildDrawList();
-        if (Time::Seconds() < nextSample) continue;
-        nextSample += sampleSeconds;
-        ExpectProgress();
-        Sample();
+    _EventCenter::AddListener(EventCode::OnBattleStart, this, &Soak::OnBattleStart);
+    const int rounds = std::max(1, Truncate<int>(options.hours * 3600 / roundSeconds));
+    const double length = options.hours * 3600 / rounds;
+    for (int round = 1; round <= rounds; ++round) {
+        TapAtRandom(static_cast<int>(int64_t{options.taps} * round / rounds) - tapsMade, length / 2);
+        while (Time::Seconds() < round * length) {
+            player.TakeTurn();
+            Watch();
+        }
     }
 }
 
-void Soak::ExpectProgress() {
-    for (const Driver::Event& event : driver.Events()) {
-        if (event.name != "Level_Enter") continue;
-        ++levelsPlayed;
-        lastLevelTime = Time::Seconds();
+void Soak::TapAtRandom(int count, double seconds) {
+    const double start = Time::Seconds();
+    monkey.Wake();
+    for (int tap = 1; tap <= count; ++tap, ++tapsMade) {
+        monkey.Tap();
+        Watch();
+        // Some taps come in a burst, so that they land while a panel is still opening or closing.
+        if (tap % 16 >= 12) continue;
+        while (Time::Seconds() < start + seconds * tap / count) driver.Frames(1);
     }
-    if (Time::Seconds() - lastLevelTime > longestLevel) throw DriverError("no level has begun for twenty minutes");
+}
+
+void Soak::OnBattleStart() {
+    ++battles;
+    lastBattleTime = Time::Seconds();
+}
+
+void Soak::Watch() {
+    alarm(longestHang);
+    if (Time::Seconds() - lastBattleTime > longestBattle) throw DriverError("no battle has begun for twenty minutes");
+    if (Time::Seconds() < nextSampleTime) return;
+    nextSampleTime += sampleSeconds;
+    Sample();
 }
 
 void Soak::Sample() {
     // A scripted run keeps these for a test to read; the real game does not.
     using sandbox::Service;
-    for (const Service service : {Service::Mobile, Service::Attribution, Service::Social}) {
+    for (const Service service : {Service::Mobile, Service::Product, Service::Attribution, Service::Social}) {
         App<sandbox::Records>().Take(service);
     }
     driver.ForgetLog();
@@ -107,8 +120,8 @@ void Soak::Sample() {
 }
 
 bool Soak::Report() const {
-    fmt::print("Seed {}: {:.2f} hours, {} taps, {} levels played, best level {}.\n", options.seed,
-               Time::Seconds() / 3600, options.taps, levelsPlayed, User().MaxPassLevel);
+    fmt::print("Seed {}: {:.2f} hours, {} random taps, {} battles, best level {}.\n", options.seed,
+               Time::Seconds() / 3600, tapsMade, battles, User().MaxPassLevel);
     bool level = largestFolder <= folderCeiling;
     fmt::print("  data folder: at most {} KB{}\n", largestFolder >> 10, level ? "" : "  TOO LARGE");
     for (const auto& [name, growth] : figures) {

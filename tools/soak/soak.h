@@ -3,14 +3,16 @@
 #include <map>
 #include <string>
 
+#include "driver/autoplay/free_player.h"
 #include "driver/driver.h"
 #include "soak/growth.h"
 #include "soak/monkey.h"
 
 namespace ember {
 
-/// One long run of the game under random taps, watched for stalls and for anything that keeps growing.
-class Soak {
+/// One long run of the game, watched for stalls and for anything that keeps growing. Random taps take turns with
+/// a sensible player, who carries the game forward and must be able to go on from wherever they have left it.
+class Soak : public Object {
 public:
     struct Options {
         double hours = 24;
@@ -29,17 +31,22 @@ public:
 
 private:
     void Play();
+    void TapAtRandom(int count, double seconds);
+    void OnBattleStart();
+    void Watch();
     void Sample();
-    void ExpectProgress();
     bool Report() const;
 
     Options options;
     Driver driver;
     Monkey monkey;
+    autoplay::FreePlayer player;
     std::map<std::string, Growth> figures;
     size_t largestFolder = 0;
-    int levelsPlayed = 0;
-    double lastLevelTime = 0;
+    int tapsMade = 0;
+    int battles = 0;
+    double lastBattleTime = 0;
+    double nextSampleTime = 0;
 };
 
 }  // namespace ember

@@ -1,5 +1,8 @@
-#include "fuzz/support/fresh_run.h"
+#include "fuzz/support/fuzz_run.h"
 
+#include <optional>
+
+#include "app/components.h"
 #include "engine/assets/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/storage/files.h"
@@ -8,22 +11,29 @@
 
 namespace ember {
 
-FreshRun::FreshRun(const std::string& sandboxSettings)
+FuzzRun::FuzzRun(const std::string& sandboxSettings)
     : application({.folders = {dataFolder.Path(), DefaultAssetsFolder()},
                    .clock = std::make_unique<SimulatedClock>(LocalTime{.year = 2027, .day = 4, .hour = 10}.ToUnix()),
                    .scripted = true}) {
     MountBuiltInContent();
-    sandbox::AddSandboxComponents(App<ComponentTypes>());
+    AddGameComponents(App<ComponentTypes>());
     sandbox::Install({sandboxSettings, /*scripted=*/true});
 }
 
-VxSDKManager& FreshRun::StartSdk() {
+FuzzRun& FuzzRun::Shared() {
+    constexpr int mostInputs = 200;
+    static std::optional<FuzzRun> run;
+    if (!run || ++run->inputsServed == mostInputs) run.emplace();
+    return *run;
+}
+
+VxSDKManager& FuzzRun::StartSdk() {
     VxSDKManager::Instance().InitializeSdk();
-    Play(3);
+    if (!std::exchange(hasStartedSdk, true)) Play(3);
     return VxSDKManager::Instance();
 }
 
-void FreshRun::Play(float seconds) {
+void FuzzRun::Play(float seconds) {
     for (int frame = 0; frame < Truncate<int>(seconds * Time::framesPerSecond); ++frame) application.Frame();
 }
 
