@@ -10,7 +10,6 @@ namespace ember {
 namespace {
 
 void LoadAndTick(const std::string& state) {
-    FuzzRun::Shared();
     Provide(std::make_unique<GameSet>());
     App<SaveStore>().Set(SaveKeeper::key, state);
     GameSet::instance().SetGameConfig();
@@ -28,6 +27,7 @@ void LoadAndTick(const std::string& state) {
 }  // namespace
 
 void Fuzz(const std::string& input) {
+    FuzzRun::Shared();
     bool isState = false;
     MayRefuse<UnreadableState>([&] { isState = StateFromJson(input).user != nullptr; });
     if (isState) LoadAndTick(input);
