@@ -2,8 +2,8 @@
 
 #include "app/components.h"
 #include "app/init_ui.h"
-#include "engine/assets/built_in_content.h"
 #include "engine/language/language.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"

@@ -5,8 +5,8 @@
 #include "app/game_test.h"
 #include "app/init_ui.h"
 #include "engine/assets/content.h"
-#include "engine/assets/package/bundle.h"
 #include "engine/core/digest.h"
+#include "engine/package/bundle.h"
 #include "engine/storage/files.h"
 #include "support/local_server.h"
 

@@ -15,6 +15,11 @@ class GameTest : public testing::Test, public Driver {
 protected:
     using Driver::Tap;
 
+    /// The content check cannot see a term whose key is put together at run time.
+    void TearDown() override {
+        for (const std::string& line : LogLines()) EXPECT_FALSE(line.starts_with("there is no term")) << line;
+    }
+
     /// Goes straight to the game scene with this save, whose missing fields keep their defaults.
     void StartGame(std::string state = R"({"isTeachCom": true})", std::string sandbox = "") {
         Start({.state = std::move(state), .sandbox = std::move(sandbox), .scene = "Game"});

@@ -3,10 +3,10 @@
 
 #include "content_build/command.h"
 #include "content_build/steps.h"
-#include "engine/assets/built_in_content.h"
 #include "engine/assets/content.h"
 #include "engine/assets/sprite.h"
 #include "engine/graphics/window/surface.h"
+#include "engine/package/built_in_content.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 

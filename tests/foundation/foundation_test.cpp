@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/built_in_content.h"
 #include "engine/assets/content.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/storage/save_store.h"
 #include "foundation/components.h"

@@ -1,9 +1,9 @@
 // The input is a manifest from the remote storage, and then a bundle that its manifest vouches for.
 
-#include "engine/assets/package/bundle.h"
 #include "engine/core/content_error.h"
 #include "engine/core/digest.h"
 #include "engine/core/lifetime.h"
+#include "engine/package/bundle.h"
 #include "fuzz/support/fuzz_target.h"
 
 namespace ember {

@@ -1,7 +1,7 @@
 #include "services/services_test.h"
 
-#include "engine/assets/built_in_content.h"
 #include "engine/input/input.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/storage/files.h"
 #include "platform/deployment.h"

@@ -2,8 +2,8 @@
 
 #include "allocation_count.h"
 #include "engine/application.h"
-#include "engine/assets/built_in_content.h"
 #include "engine/assets/content.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/storage/files.h"

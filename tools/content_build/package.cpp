@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content_build/steps.h"
-#include "engine/assets/package/bundle.h"
-#include "engine/assets/package/simulated_build.h"
 #include "engine/core/digest.h"
+#include "engine/package/bundle.h"
+#include "engine/package/simulated_build.h"
 #include "engine/storage/files.h"
 
 namespace ember::content_build {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/package/package_manifest.h"
+#include "engine/package/package_manifest.h"
 #include "engine/core/content_error.h"
 #include "engine/core/digest.h"
 #include "engine/storage/files.h"

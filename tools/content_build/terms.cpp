@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content_build/steps.h"
+#include "engine/assets/xml_checks.h"
 #include "engine/language/language.h"
 
 namespace ember::content_build {
@@ -13,10 +14,9 @@ constexpr std::string_view constantMarks = "*{";
 
 void CheckAttributes(const XmlElement& term) {
     if (term.tag != "term") term.Fail("expected <term>");
-    for (const auto& [name, value] : term.attributes) {
-        if (name == "key" || name == "marks" || std::ranges::count(languageCodes, name) > 0) continue;
-        term.Fail(fmt::format("a term has no attribute '{}'", name));
-    }
+    std::vector<std::string_view> known{"key", "marks"};
+    known.insert(known.end(), languageCodes.begin(), languageCodes.end());
+    RefuseOtherAttributes(term, known);
 }
 
 void CheckTranslations(const XmlElement& term) {

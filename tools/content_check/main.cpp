@@ -6,10 +6,11 @@
 #include <set>
 
 #include "app/components.h"
+#include "content_check/terms_in_code.h"
 #include "engine/application.h"
-#include "engine/assets/built_in_content.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/graphics/animation/rig.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/content_check.h"
 #include "engine/storage/files.h"
@@ -19,23 +20,19 @@ namespace ember {
 namespace {
 
 /// Gives its mistakes as "file:line: what", or throws the first.
-using Check = std::vector<std::string> (*)();
+using Check = std::function<std::vector<std::string>()>;
 
-constexpr Check checks[] = {
-    CheckMatter,
-    CheckMatterTemplates,
-    CheckRigs,
-    CheckScenes,
-};
-
-std::set<std::string> FindMistakes() {
+std::set<std::string> FindMistakes(const std::string& sourceFolder) {
+    const Check checks[] = {
+        CheckMatter, CheckMatterTemplates, CheckRigs, CheckScenes, [&] { return CheckTermsInCode(sourceFolder); },
+    };
     const TemporaryFolder data;
     const Application application({{data.Path(), DefaultAssetsFolder()}, std::make_unique<SimulatedClock>(0)});
     AddGameComponents(App<ComponentTypes>());
     MountBuiltInContent();
 
     std::set<std::string> mistakes;
-    for (const Check check : checks) {
+    for (const Check& check : checks) {
         try {
             for (std::string& mistake : check()) mistakes.insert(std::move(mistake));
         } catch (const std::exception& error) {
@@ -48,8 +45,12 @@ std::set<std::string> FindMistakes() {
 }  // namespace
 }  // namespace ember
 
-int main() try {
-    const std::set<std::string> mistakes = ember::FindMistakes();
+int main(int argc, char** argv) try {
+    if (argc != 2) {
+        fmt::print(stderr, "usage: content_check SOURCE_FOLDER\n");
+        return 2;
+    }
+    const std::set<std::string> mistakes = ember::FindMistakes(argv[1]);
     for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
     return mistakes.empty() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -3,12 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "driver/driver.h"
+#include "engine/core/clock.h"
 #include "engine/language/language.h"
-#include "engine/storage/files.h"
 #include "playtest/commands.h"
 
 namespace ember {
@@ -17,10 +18,21 @@ namespace {
 constexpr int badUsage = 2;
 constexpr int longestSide = 8192;
 
+/// By streams, since the file may be a pipe.
+std::ifstream Open(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw CLI::FileError::Missing(path);
+    return file;
+}
+
 std::string Contents(const std::string& path) {
-    const auto text = ReadFile(path);
-    if (!text) throw CLI::FileError::Missing(path);
-    return *text;
+    std::ostringstream text;
+    text << Open(path).rdbuf();
+    return text.str();
+}
+
+std::string TimeProblem(const std::string& text) {
+    return LocalTime::Parse(text) ? "" : "expected a time like 2027-01-04T10:00:00";
 }
 
 Vec2 ParseSize(const std::string& text) {
@@ -42,7 +54,7 @@ void AddOptions(CLI::App& cli, Driver::Options& options) {
     add("--state", "A JSON file to store as the player's state", [&](Text path) { options.state = Contents(path); });
     add("--sandbox", "A JSON file of sandbox settings", [&](Text path) { options.sandbox = Contents(path); });
     cli.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
-    cli.add_option("--now", options.now, "Local time at the start")->capture_default_str();
+    cli.add_option("--now", options.now, "Local time at the start")->capture_default_str()->check(TimeProblem);
     cli.add_option("--lang", options.language, "The language")
         ->check(CLI::IsMember(std::vector<std::string>(languageCodes.begin(), languageCodes.end())));
     add("--size", "The window's size, as in 1280x720", [&](Text size) { options.size = ParseSize(size); });
@@ -65,14 +77,18 @@ int Main(int argc, char** argv) {
     Driver driver;
     driver.Start(std::move(options));
     if (scriptPath.empty()) return RunScript(driver, std::cin, std::cout, false) ? 0 : 1;
-    std::istringstream script(Contents(scriptPath));
+    std::ifstream script = Open(scriptPath);
     return RunScript(driver, script, std::cout, true) ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ember
 
-int main(int argc, char** argv) try { return ember::Main(argc, argv); } catch (const std::exception& error) {
-    fmt::print(stderr, "playtest: {}\n", error.what());
-    return 1;
+int main(int argc, char** argv) {
+    try {
+        return ember::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
 }

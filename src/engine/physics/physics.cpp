@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/physics/collider.h"
 
@@ -17,6 +18,15 @@ namespace {
 
 Collider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// In place, since a new fixture would report every standing overlap again.
+void Resize(b2Shape& shape, const Collider& collider, Vec2 scale) {
+    if (shape.GetType() == b2Shape::e_circle) {
+        shape.m_radius = collider.radius * std::max(scale.x, scale.y);
+    } else {
+        static_cast<b2PolygonShape&>(shape).SetAsBox(collider.box.x * scale.x / 2, collider.box.y * scale.y / 2);
+    }
 }
 
 /// An earlier contact of the same step may have ended either side.
@@ -45,12 +55,11 @@ public:
         for (Shape& shape : shapes) Follow(shape);
         world.Step(0, 0, 0);  // With no time to integrate, a step only updates the contacts.
         // Reported afterwards, since the handlers make and destroy colliders.
-        for (const auto& [first, second] : contacts) {
+        for (const auto& [first, second] : std::exchange(contacts, {})) {
             if (!first->IsRunning() || !second->IsRunning()) continue;
             Report(*first, *second);
             Report(*second, *first);
         }
-        contacts.clear();
     }
 
 private:
@@ -58,7 +67,6 @@ private:
         Ref<Collider> collider;
         /// Made at the first step, when the node has been put in its place.
         b2Body* body = nullptr;
-        Vec2 scale{0, 0};
     };
 
     void BeginContact(b2Contact* contact) override {
@@ -69,35 +77,31 @@ private:
         const Transform place = shape.collider->GetNode().WorldTransform();
         const Vec2 scale{Length(place.right), Length(place.up)};
         if (!shape.body) shape.body = MakeBody(*shape.collider);
-        if (Length(scale - shape.scale) > 1e-3f * Length(scale)) Reshape(shape, scale);
+        Resize(*shape.body->GetFixtureList()->GetShape(), *shape.collider, scale);
         const Vec2 center = place.Point(shape.collider->offset);
         shape.body->SetTransform({center.x, center.y}, std::atan2(place.right.y, place.right.x));
     }
 
     /// Box2D looks for a contact only when one side is dynamic and awake.
-    b2Body* MakeBody(const Collider& collider) {
+    b2Body* MakeBody(Collider& collider) {
         b2BodyDef definition;
         definition.type = collider.touches.empty() ? b2_kinematicBody : b2_dynamicBody;
         definition.allowSleep = false;
-        return world.CreateBody(&definition);
+        b2Body* body = world.CreateBody(&definition);
+        AddFixture(*body, collider);
+        return body;
     }
 
-    void Reshape(Shape& shape, Vec2 scale) {
-        Collider& collider = *shape.collider;
-        shape.scale = scale;
-        if (b2Fixture* old = shape.body->GetFixtureList()) shape.body->DestroyFixture(old);
-
-        b2CircleShape circle;
-        circle.m_radius = collider.radius * std::max(scale.x, scale.y);
+    void AddFixture(b2Body& body, Collider& collider) {
+        const b2CircleShape circle;
         b2PolygonShape box;
-        box.SetAsBox(collider.box.x * scale.x / 2, collider.box.y * scale.y / 2);
-
+        box.SetAsBox(0, 0);
         b2FixtureDef fixture;
-        fixture.shape = collider.radius > 0 ? static_cast<b2Shape*>(&circle) : &box;
+        fixture.shape = collider.radius > 0 ? static_cast<const b2Shape*>(&circle) : &box;
         fixture.isSensor = true;
         fixture.filter = FilterOf(collider);
         fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-        shape.body->CreateFixture(&fixture);
+        body.CreateFixture(&fixture);
     }
 
     b2Filter FilterOf(const Collider& collider) {

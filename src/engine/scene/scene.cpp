@@ -40,15 +40,15 @@ void Scene::RunFrameHooks() {
 void Scene::RunHooks(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted,
                      bool Component::*listed) {
     StartNewcomers();
-    size_t kept = 0;
-    for (const Ref<Component> entry : list) {  // NOLINT(performance-for-range-copy): its slot may be written below.
-        Component* component = entry.Get();
-        if (!component) continue;
-        if (component->IsRunning()) (component->*hook)();
-        component->*listed = component->*wanted && component->IsRunning();
-        if (component->*listed) list[kept++] = entry;
+    for (const Ref<Component>& entry : list) {
+        if (Component* component = entry.Get(); component && component->IsRunning()) (component->*hook)();
     }
-    list.resize(kept);
+    // Afterwards, so that a hook that throws leaves the list whole.
+    std::erase_if(list, [&](const Ref<Component>& entry) {
+        Component* component = entry.Get();
+        if (component) component->*listed = component->*wanted && component->IsRunning();
+        return !component || !(component->*listed);
+    });
 }
 
 void Scene::StartNewcomers() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/assets/package/package_hooks.h"
+#include "engine/package/package_hooks.h"
 #include "foundation/assets/buildin_file_manifest.h"
 #include "foundation/assets/resource_manager.h"
 

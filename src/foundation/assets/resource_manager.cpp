@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/package/downloader.h"
-#include "engine/assets/package/package_manager.h"
-#include "engine/assets/package/simulated_build.h"
 #include "engine/core/folders.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
+#include "engine/package/downloader.h"
+#include "engine/package/package_manager.h"
+#include "engine/package/simulated_build.h"
 #include "engine/scene/scene.h"
 #include "foundation/assets/resource_hooks.h"
 #include "foundation/assets/yoo_config.h"

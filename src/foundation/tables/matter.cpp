@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/xml_checks.h"
 #include "foundation/state/game_set.h"
 #include "foundation/utilities/qel_log.h"
 
@@ -32,12 +33,7 @@ public:
         url = element.Require(name);
     }
 
-    void RefuseOthers() const {
-        for (const XmlElement::Attribute& attribute : element.attributes) {
-            if (std::ranges::count(taken, attribute.name) == 0)
-                element.Fail(fmt::format("nothing reads '{}'", attribute.name));
-        }
-    }
+    void RefuseOthers() const { RefuseOtherAttributes(element, taken); }
 
 private:
     const std::string& Take(std::string_view name) { return element.Require(taken.emplace_back(name)); }

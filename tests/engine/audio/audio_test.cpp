@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "engine/assets/built_in_content.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_source.h"
+#include "engine/package/built_in_content.h"
 #include "support/engine_test.h"
 
 namespace ember {

@@ -40,6 +40,18 @@ TEST_F(Colliders, ReportEachNewOverlapOnceAndOnlyForTheirGroups) {
     EXPECT_THAT(toucher.touched, testing::ElementsAre("near", "far", "far"));
 }
 
+TEST_F(Colliders, OneThatGrowsReportsOnlyWhatItNewlyReaches) {
+    Build(R"(<collider id="near" group="target" radius="0.5"/>)");
+    Build(R"(<collider id="far" group="target" radius="0.5" pos="4 0"/>)");
+    Node& blast = Build(R"(<collider group="blade" touches="target" radius="1"/>)");
+    const Toucher& toucher = blast.Add<Toucher>();
+    for (const float scale : {1.0f, 2.0f, 4.0f, 5.0f}) {
+        blast.scale = Vec2(scale);
+        Play(0.1f);
+    }
+    EXPECT_THAT(toucher.touched, testing::ElementsAre("near", "far"));
+}
+
 TEST_F(Colliders, OneDestroyedByItsFirstContactHearsOfNoSecond) {
     Build(R"(<node><collider repeat="3" group="target" radius="1"/></node>)");
     Build(R"(<collider group="blade" touches="target" radius="1"/>)").Add<Toucher>().destroysItself = true;

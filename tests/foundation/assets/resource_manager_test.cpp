@@ -7,9 +7,9 @@
 #include <mutex>
 
 #include "engine/assets/content.h"
-#include "engine/assets/package/simulated_build.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/digest.h"
+#include "engine/package/simulated_build.h"
 #include "engine/storage/files.h"
 #include "foundation/assets/resource_hooks.h"
 #include "foundation/assets/yoo_config.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/components.h"
-#include "engine/assets/built_in_content.h"
+#include "engine/package/built_in_content.h"
 #include "engine/scene/component_types.h"
 #include "engine/storage/files.h"
 #include "platform/sandbox/sandbox.h"

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "engine/assets/content.h"
-#include "engine/assets/xml_element.h"
+#include "engine/assets/xml_checks.h"
 #include "engine/core/content_error.h"
 #include "engine/core/lifetime.h"
 
@@ -32,15 +32,8 @@ float Sample(const std::vector<float>& values, float share, float otherwise) {
     return value(1) + rise * t * t * (3 - 2 * t) + t * (1 - t) * (leaving * (1 - t) - arriving * t);
 }
 
-void Expect(const XmlElement& element, std::string_view tag, std::initializer_list<std::string_view> attributes) {
-    if (element.tag != tag) element.Fail("<" + element.tag + "> does not belong here");
-    for (const auto& [name, value] : element.attributes) {
-        if (std::ranges::count(attributes, name) == 0) element.Fail("nothing reads the attribute \"" + name + "\"");
-    }
-}
-
 void ReadBone(const XmlElement& element, std::optional<size_t> parent, Rig& rig) {
-    Expect(element, "bone", {"name", "pos", "rotation", "sprite", "z"});
+    ExpectElement(element, "bone", {"name", "pos", "rotation", "sprite", "z"});
     Rig::Bone bone{element.Require("name"), parent};
     if (std::ranges::count(rig.bones, bone.name, &Rig::Bone::name) > 0) {
         element.Fail("there is already a bone \"" + bone.name + "\"");
@@ -56,7 +49,7 @@ void ReadBone(const XmlElement& element, std::optional<size_t> parent, Rig& rig)
 }
 
 Rig::Track ReadTrack(const XmlElement& element, const Rig& rig) {
-    Expect(element, "track", {"bone", "phase", "x", "y", "rotate", "scaleX", "scaleY", "alpha"});
+    ExpectElement(element, "track", {"bone", "phase", "x", "y", "rotate", "scaleX", "scaleY", "alpha"});
     const auto bone = std::ranges::find(rig.bones, element.Require("bone"), &Rig::Bone::name);
     if (bone == rig.bones.end()) element.Fail("there is no bone \"" + element.Require("bone") + "\"");
 
@@ -72,7 +65,7 @@ Rig::Track ReadTrack(const XmlElement& element, const Rig& rig) {
 }
 
 Rig::Animation ReadAnimation(const XmlElement& element, const Rig& rig) {
-    Expect(element, "animation", {"name", "duration"});
+    ExpectElement(element, "animation", {"name", "duration"});
     Rig::Animation animation{element.Require("name")};
     element.Read("duration", animation.duration);
     if (animation.duration <= 0) element.Fail("an animation's duration must be above 0");
@@ -81,7 +74,7 @@ Rig::Animation ReadAnimation(const XmlElement& element, const Rig& rig) {
 }
 
 Rig ReadRig(const XmlElement& element) {
-    Expect(element, "rig", {"height", "radius", "shadow"});
+    ExpectElement(element, "rig", {"height", "radius", "shadow"});
     Rig rig;
     element.Read("height", rig.height);
     element.Read("radius", rig.radius);
@@ -122,7 +115,7 @@ const Rig* Rig::Find(std::string_view name) {
 
     const std::string path = "rigs/" + std::string(name) + ".xml";
     const std::optional<std::string> text = App<Content>().Read(path);
-    return text ? &rigs.emplace(name, ReadRig(XmlElement::Parse(*text, path))).first->second : nullptr;
+    return text ? &rigs.emplace(name, ReadRig(XmlElement::Parse(*text, "content/" + path))).first->second : nullptr;
 }
 
 const Rig::Animation* Rig::FindAnimation(std::string_view name) const {

@@ -47,10 +47,6 @@ void DrawList::AddSpritePart(Sprite sprite, const Rect& part, const Transform& w
     AddQuad({sprite->page}, uv, world, rect, color, blend);
 }
 
-void DrawList::AddSolid(const Transform& world, const Rect& rect, Color color) {
-    AddQuad({}, {}, world, rect, color);
-}
-
 void DrawList::AddQuad(Page page, const Rect& uv, const Transform& world, const Rect& rect, Color color, Blend blend) {
     if (color.a <= 0) return;
     const Transform toPixels = projection.toPixels * world;

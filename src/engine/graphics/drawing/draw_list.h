@@ -71,7 +71,6 @@ public:
     /// A part of the picture, given as shares of its size from the bottom left.
     void AddSpritePart(Sprite sprite, const Rect& part, const Transform& world, const Rect& rect, Color color,
                        Blend blend = Blend::Normal);
-    void AddSolid(const Transform& world, const Rect& rect, Color color);
     /// `uv.min` goes to the top left corner of `rect`.
     void AddQuad(Page page, const Rect& uv, const Transform& world, const Rect& rect, Color color,
                  Blend blend = Blend::Normal);

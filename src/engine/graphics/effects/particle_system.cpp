@@ -7,6 +7,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/random.h"
 #include "engine/graphics/drawing/draw_list.h"
+#include "engine/scene/node_search.h"
 
 namespace ember {
 namespace {
@@ -29,9 +30,10 @@ T Sample(const std::vector<T>& values, float share, T otherwise) {
 }
 
 template <class Visitor>
-void ForEachSystem(const Node& node, const Visitor& visit) {
-    if (auto* system = node.Get<ParticleSystem>()) visit(*system);
-    for (const auto& child : node.Children()) ForEachSystem(*child, visit);
+void ForEachSystem(Node& from, const Visitor& visit) {
+    ForEachNode(from, [&](const Node& node) {
+        if (auto* system = node.Get<ParticleSystem>()) visit(*system);
+    });
 }
 
 }  // namespace

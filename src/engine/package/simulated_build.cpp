@@ -1,4 +1,4 @@
-#include "engine/assets/package/simulated_build.h"
+#include "engine/package/simulated_build.h"
 
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"

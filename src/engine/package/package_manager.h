@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/assets/package/asset_package.h"
+#include "engine/package/asset_package.h"
 
 namespace ember {
 

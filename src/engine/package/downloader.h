@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/package/outcome.h"
-#include "engine/assets/package/package_manifest.h"
 #include "engine/core/object.h"
+#include "engine/package/outcome.h"
+#include "engine/package/package_manifest.h"
 #include "engine/scene/routine.h"
 
 namespace ember {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/content.h"
-#include "engine/assets/package/package_hooks.h"
+#include "engine/package/package_hooks.h"
 
 namespace ember {
 

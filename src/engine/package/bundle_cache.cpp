@@ -1,4 +1,4 @@
-#include "engine/assets/package/bundle_cache.h"
+#include "engine/package/bundle_cache.h"
 
 #include "engine/storage/files.h"
 

@@ -1,10 +1,10 @@
-#include "engine/assets/package/downloader.h"
+#include "engine/package/downloader.h"
 
 #include <algorithm>
 
-#include "engine/assets/package/asset_package.h"
 #include "engine/core/signal.h"
 #include "engine/net/http_client.h"
+#include "engine/package/asset_package.h"
 
 namespace ember {
 

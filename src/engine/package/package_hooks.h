@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/package/bundle.h"
+#include "engine/package/bundle.h"
 
 namespace ember {
 

@@ -1,10 +1,7 @@
-#include "engine/assets/package/asset_package.h"
+#include "engine/package/asset_package.h"
 
 #include <fmt/core.h>
 
-#include "engine/assets/package/bundled_content.h"
-#include "engine/assets/package/package_manager.h"
-#include "engine/assets/package/simulated_build.h"
 #include "engine/core/clock.h"
 #include "engine/core/content_error.h"
 #include "engine/core/folders.h"
@@ -12,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/http_client.h"
+#include "engine/package/bundled_content.h"
+#include "engine/package/package_manager.h"
+#include "engine/package/simulated_build.h"
 #include "engine/storage/files.h"
 
 namespace ember {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/package/package_manifest.h"
+#include "engine/package/package_manifest.h"
 #include "engine/scene/routine.h"
 
 struct zip;

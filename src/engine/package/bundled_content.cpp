@@ -1,4 +1,4 @@
-#include "engine/assets/package/bundled_content.h"
+#include "engine/package/bundled_content.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/package/bundle_cache.h"
-#include "engine/assets/package/outcome.h"
-#include "engine/assets/package/package_hooks.h"
 #include "engine/core/object.h"
+#include "engine/package/bundle_cache.h"
+#include "engine/package/outcome.h"
+#include "engine/package/package_hooks.h"
 
 namespace ember {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/package/bundle.h"
+#include "engine/package/bundle.h"
 
 namespace ember {
 

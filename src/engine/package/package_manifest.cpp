@@ -1,4 +1,4 @@
-#include "engine/assets/package/package_manifest.h"
+#include "engine/package/package_manifest.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "engine/assets/package/bundle.h"
+#include "engine/package/bundle.h"
 
 #include <fmt/core.h>
 #include <zip.h>
