@@ -102,6 +102,7 @@ bool HasTerm(std::string_view key) {
 }
 
 std::string Translate(std::string_view key) {
+    if (key.empty()) return {};
     const Terms::Translations* translations = App<Terms>().Find(key);
     if (translations) return (*translations)[static_cast<size_t>(CurrentLanguage())];
     if (App<Terms>().reportedMissing.emplace(key).second) Log::Error(fmt::format("there is no term \"{}\"", key));
