@@ -5,7 +5,6 @@
 #include "engine/scene/component_types.h"
 #include "engine/storage/files.h"
 #include "platform/deployment.h"
-#include "platform/sandbox/analytics/records.h"
 #include "platform/sandbox/sandbox.h"
 #include "platform/sandbox/settings.h"
 
@@ -64,13 +63,17 @@ ServicesTest::Texts ServicesTest::Requests(int code) const {
     return payloads;
 }
 
-std::vector<Json> ServicesTest::TakeEvents() {
-    return App<sandbox::Records>().TakeEvents(sandbox::Service::Product);
+std::vector<Json> ServicesTest::TakeEvents(Service service, std::string_view call) {
+    std::vector<Json> records = App<sandbox::Records>().Take(service);
+    std::erase_if(records, [&](const Json& record) { return record["call"].Text() != call; });
+    return records;
 }
 
-ServicesTest::Texts ServicesTest::TakeEventNames() {
+ServicesTest::Texts ServicesTest::TakeEventNames(Service service, std::string_view prefix) {
     Texts names;
-    for (const Json& event : TakeEvents()) names.push_back(event["name"].Text());
+    for (const Json& event : TakeEvents(service)) {
+        if (event["name"].Text().starts_with(prefix)) names.push_back(event["name"].Text());
+    }
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/sandbox/analytics/records.h"
 #include "platform/sandbox/native/native_layer.h"
 #include "services/core/vx_sdk_manager.h"
 #include "support/engine_test.h"
@@ -16,6 +17,7 @@ namespace ember {
 /// An engine with the services package on a scripted sandbox, and the shipped configuration.
 class ServicesTest : public EngineTest {
 protected:
+    using Service = sandbox::Service;
     using Texts = std::vector<std::string>;
 
     ServicesTest();
@@ -35,9 +37,10 @@ protected:
     static bool Shown(std::string_view path);
     /// The payloads that the native layer has been sent under this code.
     Texts Requests(int code) const;
-    /// What product analytics has received since the last look, each with its "name" and "params".
-    static std::vector<Json> TakeEvents();
-    static Texts TakeEventNames();
+    /// The service's records of one kind since the last look at it, each with its "time", "name" and "params".
+    static std::vector<Json> TakeEvents(Service service = Service::Product, std::string_view call = "event");
+    /// The names of those events that begin with `prefix`.
+    static Texts TakeEventNames(Service service = Service::Product, std::string_view prefix = "");
 
 private:
     void InstallSandbox(bool scripted);

@@ -61,25 +61,11 @@ void AdsTest::Watch(float seconds) {
     Play(0.4f);
 }
 
-std::vector<Json> AdsTest::Take(Service service, const std::string& call) {
-    std::vector<Json> records = App<sandbox::Records>().Take(service);
-    std::erase_if(records, [&](const Json& record) { return record["call"].Text() != call; });
-    return records;
-}
-
-AdsTest::Texts AdsTest::Events(Service service, const std::string& prefix) {
-    Texts names;
-    for (const Json& event : Take(service)) {
-        if (event["name"].Text().starts_with(prefix)) names.push_back(event["name"].Text());
-    }
-    return names;
-}
-
 std::vector<int> AdsTest::TimesOf(Service service, const std::string& name, float seconds) {
     const int64_t start = GetClock().UnixMilliseconds();
     Play(seconds);
     std::vector<int> times;
-    for (const Json& event : Take(service)) {
+    for (const Json& event : TakeEvents(service)) {
         const auto milliseconds = static_cast<double>(event["time"].Int64() - start);
         if (event["name"].Text() == name) times.push_back(static_cast<int>(std::lround(milliseconds / 1000)));
     }

@@ -34,7 +34,7 @@ protected:
     /// The parameters that product analytics gets with an event sent now.
     static Json Probe(const EventParams& params = {}) {
         Sdk().LogEvent("probe", params);
-        return Take(Service::Product).back()["params"];
+        return TakeEvents().back()["params"];
     }
 };
 
@@ -44,13 +44,13 @@ TEST_F(Analytics, EarlyEventsAreCachedByNameAndLeaveOneEveryFiveSeconds) {
     Sdk().LogEvent("second");
     Sdk().LogEvent("first one", "n", 2);
     Sdk().LogEvent("product only", TrackEventPlatform::TD);
-    EXPECT_THAT(Events(Service::Product), ElementsAre("first_one", "second", "first_one", "product_only"));
+    EXPECT_THAT(TakeEventNames(), ElementsAre("first_one", "second", "first_one", "product_only"));
     Activate();
 
     Play(1.9f);
-    EXPECT_THAT(Take(Service::Mobile), IsEmpty());
+    EXPECT_THAT(TakeEvents(Service::Mobile), IsEmpty());
     Play(0.2f);
-    const std::vector<Json> sent = Take(Service::Mobile);
+    const std::vector<Json> sent = TakeEvents(Service::Mobile);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["name"].Text(), "first_one");
     EXPECT_EQ(sent[0]["params"]["n"].Text(), "1");
@@ -67,7 +67,7 @@ TEST_F(Analytics, AFailedFetchLeavesTheDefaultsAndTheCache) {
         EXPECT_THAT(answers, ElementsAre("failed"));
         EXPECT_EQ(Sdk().GetRemoteConfigStr("key", "default"), "default");
         EXPECT_EQ(Overlay("key"), "default ; false");
-        EXPECT_THAT(Take(Service::Mobile), IsEmpty());
+        EXPECT_THAT(TakeEvents(Service::Mobile), IsEmpty());
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(Analytics, ReadersParseOrFallBackAndReportEachRead) {
     EXPECT_FALSE(Sdk().GetRemoteConfigBool("flag", true));
     EXPECT_TRUE(Sdk().GetRemoteConfigBool("bad", true));
     EXPECT_EQ(Sdk().GetRemoteConfigStr("INTER_AD_RULES", ""), "[]");
-    EXPECT_THAT(Events(Service::Mobile), ElementsAre("n_7", "bad_abc", "flag_fALSE", "bad_abc"));
+    EXPECT_THAT(TakeEventNames(Service::Mobile), ElementsAre("n_7", "bad_abc", "flag_fALSE", "bad_abc"));
     EXPECT_EQ(Overlay("bad"), "abc ; true");
 }
 
@@ -90,7 +90,7 @@ TEST_F(Analytics, ReadingTheGroupForTheFirstEventDoesNotRecurse) {
     Create(R"({"remoteConfig": {"AddGroup": "B"}})");
     Activate();
     EXPECT_EQ(Probe()["Group"].Text(), "B");
-    EXPECT_THAT(Events(Service::Mobile), ElementsAre("AddGroup_B", "probe"));
+    EXPECT_THAT(TakeEventNames(Service::Mobile), ElementsAre("AddGroup_B", "probe"));
     EXPECT_EQ(Probe({{"Group", 5}})["Group"].Int(), 5);
 }
 
@@ -114,8 +114,8 @@ TEST_F(Analytics, WithoutItsIdProductAnalyticsGetsNothing) {
     Hub().mPurchaseInit = [] { FAIL(); };
     Activate();
     Sdk().LogEvent("event");
-    EXPECT_THAT(Take(Service::Product), IsEmpty());
-    EXPECT_THAT(Events(Service::Mobile), ElementsAre("event"));
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_THAT(TakeEventNames(Service::Mobile), ElementsAre("event"));
 }
 
 TEST_F(Analytics, RevenueNamesFollowTheSplitLists) {
@@ -141,8 +141,8 @@ TEST_F(Analytics, RevenueNamesFollowTheSplitLists) {
         for (int i = 0; i < 200; ++i) Hub().TrackH5RevenueEvent(0.01, "INTER");
 
         std::map<std::string, int> counts;
-        for (const Json& record : Take(Service::Attribution, "adRevenue")) ++counts[record["name"].Text()];
-        for (const std::string& name : Events(Service::Mobile)) ++counts[name];
+        for (const Json& record : TakeEvents(Service::Attribution, "adRevenue")) ++counts[record["name"].Text()];
+        for (const std::string& name : TakeEventNames(Service::Mobile)) ++counts[name];
         for (const auto& [normal, other] :
              {std::pair{"applovin_max_sdk", "ironsource_sdk"}, {"ad_impression", "ad_other"}}) {
             EXPECT_EQ(counts[normal] + counts[other], 200);
@@ -155,39 +155,39 @@ TEST_F(Analytics, RevenueNamesFollowTheSplitLists) {
 TEST_F(Analytics, OnlyAttributionIsToldANativeAdsOwnCurrency) {
     Create();
     Hub().TrackRevenueEventAndroid(NativeCallback::Parse(R"({"revenue": 0.25, "currency": "EUR"})"));
-    EXPECT_EQ(Take(Service::Attribution, "adRevenue").at(0)["params"]["currency"].Text(), "EUR");
+    EXPECT_EQ(TakeEvents(Service::Attribution, "adRevenue").at(0)["params"]["currency"].Text(), "EUR");
     EXPECT_EQ(
-        Take(Service::Mobile).at(0)["params"].Dump(),
+        TakeEvents(Service::Mobile).at(0)["params"].Dump(),
         R"({"ad_platform":"AppLovin","ad_source":"","ad_unit_name":"","ad_format":"","value":0.25,"currency":"USD"})");
 }
 
 TEST_F(Analytics, PurchasesAddUpAndOnlyTheFirstIsFirst) {
     Start();
-    Take(Service::Social);
+    TakeEvents(Service::Social);
     const auto buy = [](const char* price, const char* environment) {
         Hub().IAPSuccess("Pack", "pack", "order", "USD", price, "", "Consumable", environment);
-        const Json params = Take(Service::Product).back()["params"];
+        const Json params = TakeEvents().back()["params"];
         return fmt::format("{} {} {}", params["Price"].Number(), params["is_first"].Bool(),
                            params["is_sandbox"].Text());
     };
     EXPECT_EQ(buy("8.99", "sandbox"), "8.99 true yes");
     EXPECT_EQ(buy("$8.99", ""), "0 false no");
     Hub().IAPSuccess("Pack", "pack", "order", "USD", "8.99", "", "Consumable", "");
-    EXPECT_EQ(Take(Service::Product, "userSet").at(0)["params"].Dump(),
+    EXPECT_EQ(TakeEvents(Service::Product, "userSet").at(0)["params"].Dump(),
               R"({"total_pay_amount":17.98,"total_pay_times":3})");
-    EXPECT_THAT(Events(Service::Social), Contains("purchase").Times(3));
+    EXPECT_THAT(TakeEventNames(Service::Social), Contains("purchase").Times(3));
 }
 
 TEST_F(Analytics, TheDeviceIsNewOnceAndKeepsItsId) {
     Start();
-    EXPECT_THAT(Events(Service::Product), Contains("new_device"));
+    EXPECT_THAT(TakeEventNames(), Contains("new_device"));
     const std::string id = Probe()["device_id"].Text();
     EXPECT_NE(id, "");
 
     Restart();
     Create();
     Sdk().InitializeSdk();
-    EXPECT_THAT(Events(Service::Product, "new_device"), IsEmpty());
+    EXPECT_THAT(TakeEventNames(Service::Product, "new_device"), IsEmpty());
     EXPECT_EQ(Probe()["device_id"].Text(), id);
     EXPECT_THAT(ReadFile(dataFolder.Path() + "/analytics/product.jsonl").value_or(""), HasSubstr(R"("name":"probe")"));
 }

@@ -17,7 +17,7 @@ protected:
         return fmt::format(R"({{"remoteConfig": {{"Adjust_Get": "1", "Initialization": "{}"{}}}{}}})", mode, remote,
                            rest);
     }
-    static bool HasStarted() { return !Take(Service::Attribution, "start").empty(); }
+    static bool HasStarted() { return !TakeEvents(Service::Attribution, "start").empty(); }
 };
 
 TEST_F(Attribution, EachStartModeWaitsForItsOwnCondition) {
@@ -81,17 +81,30 @@ TEST_F(Attribution, TokensComeFromTheRemoteEvents) {
     RequestReward();
     Watch();
     Play(60);
-    EXPECT_THAT(Events(Service::Attribution), ElementsAre("group", "enter", "show", "count", "time"));
+    EXPECT_THAT(TakeEventNames(Service::Attribution), ElementsAre("group", "enter", "show", "count", "time"));
 
     Configure(R"({"remoteConfig": {"Adjust_Event": "{not JSON"}})");
     Sdk().LevelEnter(2);
-    EXPECT_THAT(Events(Service::Attribution), IsEmpty());
+    EXPECT_THAT(TakeEventNames(Service::Attribution), IsEmpty());
+}
+
+TEST_F(Attribution, APaidInstallIsToldAtOnceAndMarksLaterEvents) {
+    Start(Mode("0", "", R"(, "attribution": {"network": "Paid", "campaign": "spring", "delay": 0})"));
+    EXPECT_THAT(TakeEventNames(Service::Product, "Adjust_"),
+                ElementsAre("Adjust_init", "Adjust_Get_Time", "Adjust_Get_Time_Paid", "Adjust_Get_Promote",
+                            "Adjust_Get_Success"));
+    Sdk().LevelEnd(7, StageResult::Level_Success);
+    const Json event = TakeEvents().back();
+    EXPECT_EQ(event["name"].Text(), "Level_Success");
+    EXPECT_EQ(event["params"]["Level"].Text(), "7");
+    EXPECT_EQ(event["params"]["campaign"].Text(), "spring");
 }
 
 TEST_F(Attribution, AConsentRateThatIsNoIntegerRefuses) {
     Start(Mode("0", R"(, "ad_personalization": "lots")"));
     Texts options;
-    for (const Json& record : Take(Service::Attribution, "partnerSharing")) options.push_back(record["params"].Dump());
+    for (const Json& record : TakeEvents(Service::Attribution, "partnerSharing"))
+        options.push_back(record["params"].Dump());
     EXPECT_THAT(options, Contains(R"({"ad_personalization":"0"})"));
     EXPECT_THAT(options, Contains(R"({"ad_user_data":"1"})"));
 }
@@ -100,7 +113,7 @@ TEST_F(Attribution, AnOrganicInstallIsPolledUntilItChangesOrAMinuteHasPassed) {
     const std::string organic = Mode("0", "", R"(, "attribution": {"network": "Organic", "delay": 0})");
     Start(organic);
     Play(70);
-    Texts events = Events(Service::Product, "Adjust_");
+    Texts events = TakeEventNames(Service::Product, "Adjust_");
     EXPECT_EQ(std::erase(events, "Adjust_Try_GetInfo"), 58u);
     EXPECT_THAT(events, ElementsAre("Adjust_init", "Adjust_Check_Start", "Adjust_Get_Time", "Adjust_Get_Time_Organic",
                                     "Adjust_Get_Success"));
@@ -108,10 +121,10 @@ TEST_F(Attribution, AnOrganicInstallIsPolledUntilItChangesOrAMinuteHasPassed) {
     Reinstall();
     Start(organic);
     Play(10);
-    Take(Service::Product);
+    TakeEvents();
     Configure(R"({"attribution": {"network": "Paid Net"}})");
     Play(70);
-    EXPECT_THAT(Events(Service::Product, "Adjust_"),
+    EXPECT_THAT(TakeEventNames(Service::Product, "Adjust_"),
                 ElementsAre("Adjust_Try_GetInfo", "Adjust_Get_Time", "Adjust_Get_Time_Paid_Net", "Adjust_Get_Promote",
                             "Adjust_Get_Success"));
 
@@ -124,7 +137,7 @@ TEST_F(Attribution, AnOrganicInstallIsPolledUntilItChangesOrAMinuteHasPassed) {
     Sdk().InitializeSdk();
     Play(5);
     EXPECT_THAT(answers, ElementsAre("false Paid Net"));
-    EXPECT_THAT(Events(Service::Product, "Adjust_"), ElementsAre("Adjust_init"));
+    EXPECT_THAT(TakeEventNames(Service::Product, "Adjust_"), ElementsAre("Adjust_init"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(RewardedAds, EverySourcePaysForAWholeAdOnlyAndReportsItsFailure) {
         EXPECT_THAT(answers, ElementsAre("no reward", "reward", "failed"));
         EXPECT_THAT(focus, ElementsAre(false, true, false, true, false, true));
         EXPECT_EQ(VxTools::GetPlayerPrefsInt("REWARD_PLAY_COUNT"), 2);
-        const Texts events = Events(Service::Product);
+        const Texts events = TakeEventNames();
         EXPECT_THAT(events, Contains("RV_Show").Times(2));
         EXPECT_THAT(events, Contains("ad_impression").Times(2));
         EXPECT_THAT(events, Contains("RV_ShowFail").Times(1));
@@ -107,10 +107,24 @@ TEST_F(RewardedAds, ARequestRightAfterACloseDoesNotCostTheEarlierReward) {
     EXPECT_THAT(answers, ElementsAre("reward", "no reward"));
 }
 
+TEST_F(RewardedAds, ARequestDuringAnAdFailsAndTheAdStillPays) {
+    for (const char* other : {"none", "spare", "h5"}) {
+        SCOPED_TRACE(other);
+        Reinstall();
+        Start(fmt::format(R"({{"ads": {{"sources": {{"{}": {{"fill": true}}}}}}}})", other));
+        RequestReward();
+        Sdk().ShowRewardedAd(
+            VxRVPositionName::RV_Energy, [](bool) { ADD_FAILURE(); },
+            [this] { answers.emplace_back("second failed"); });
+        Watch();
+        EXPECT_THAT(answers, ElementsAre("second failed", "reward"));
+    }
+}
+
 TEST_F(RewardedAds, FailedLoadsBackOffUntilOneSucceeds) {
     Start(R"({"ads": {"sources": {"main": {"fill": false}}}})");
-    while (!Events(Service::Product, "RV_Fail_Loaded").empty()) Frames(1);
-    while (Events(Service::Product, "RV_Fail_Loaded").empty()) Frames(1);
+    while (!TakeEventNames(Service::Product, "RV_Fail_Loaded").empty()) Frames(1);
+    while (TakeEventNames(Service::Product, "RV_Fail_Loaded").empty()) Frames(1);
     // That was the first retry, after 2 s. Each round asks the main and the spare unit.
     EXPECT_THAT(TimesOf(Service::Product, "RV_Fail_Loaded", 190),
                 ElementsAre(4, 4, 12, 12, 28, 28, 60, 60, 124, 124, 188, 188));
@@ -139,7 +153,7 @@ TEST_F(RewardedAds, TheWaitingLoopReloadsEachSecondThenGivesUp) {
     EXPECT_THAT(answers, IsEmpty());
     Play(5);
     EXPECT_THAT(answers, ElementsAre("failed"));
-    EXPECT_THAT(Events(Service::Product, "RV_"), ElementsAre("RV_ShowFail_Not_Ready"));
+    EXPECT_THAT(TakeEventNames(Service::Product, "RV_"), ElementsAre("RV_ShowFail_Not_Ready"));
     EXPECT_THAT(requests, ElementsAre(Protocol::REQ_SHOW_LOADING_VIEW, Protocol::REQ_HIDE_LOADING_VIEW,
                                       Protocol::REQ_SHOW_TOAST));
 }
@@ -157,6 +171,13 @@ TEST_F(RewardedAds, ANewRequestEndsAWaitingOneAndGetsTheAdThatComes) {
     EXPECT_THAT(answers, ElementsAre("failed", "reward"));
 }
 
+TEST_F(RewardedAds, AFailureThatAsksAgainLeavesOneWaitingLoop) {
+    Start(Only("none", "", R"(, "AdLoading_Time": 3)"));
+    Sdk().ShowRewardedAd(VxRVPositionName::RV_Energy, nullptr, [this] { RequestReward(); });
+    RequestReward();
+    EXPECT_THAT(TimesOf(Service::Product, "RV_ShowFail_Not_Ready", 10), ElementsAre(3));
+}
+
 TEST_F(RewardedAds, AMalformedOrNegativeWaitGivesUpAtOnce) {
     Start(Only("none"));
     for (const char* wait : {"abc", "-5", "99999999999", "1.5"}) {
@@ -171,10 +192,10 @@ TEST_F(RewardedAds, AnInterstitialFillsInAndItsFailureFailsTheRequest) {
         SCOPED_TRACE(source);
         Reinstall();
         Start(Only(source, "", R"(, "IV_Fill": "1")"));
-        Take(Service::Product);
+        TakeEvents();
         RequestReward();
         Watch(0.1f);
-        for (const Json& event : Take(Service::Product)) {
+        for (const Json& event : TakeEvents()) {
             if (event["name"].Text() == "IV_Show") answers.push_back(event["params"]["Position"].Text());
         }
         Configure(Only(source, R"(, "showFails": true)"));

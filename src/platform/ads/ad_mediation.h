@@ -39,7 +39,8 @@ public:
     virtual void Show(const std::string& unitId) = 0;
 
     Signal<const AdLoadInfo&> loaded, displayed, clicked, hidden, revenuePaid;
-    Signal<const AdErrorInfo&> loadFailed, displayFailed;
+    Signal<const AdErrorInfo&> loadFailed;
+    Signal<const AdErrorInfo&, const AdLoadInfo&> displayFailed;
     /// Of rewarded units only.
     Signal<const AdLoadInfo&> rewardReceived;
 };

@@ -19,8 +19,8 @@ namespace ember {
 
 void VxSDKManager::OnInstanceCreate() {
     const int now = SaturatingAdd(0, VxTimeTools::GetCurrentTimestamp());
-    if (!VxTools::HasKey("first_time_open_game")) VxTools::SavePlayerPrefsInt("first_time_open_game", now);
-    VxTools::SavePlayerPrefsInt("app_time_open_game", now);
+    if (!VxTools::HasKey(VxTools::installTimeKey)) VxTools::SavePlayerPrefsInt(VxTools::installTimeKey, now);
+    VxTools::SavePlayerPrefsInt(VxTools::openTimeKey, now);
     VxDebugMenu::Instance().InitDebugMenu();
     try {
         VxLoadConfig::LoadSDKConfig(VxNativeInterface::Instance().GetBundleId());

@@ -11,6 +11,10 @@ namespace ember {
 /// The package's preferences, and small questions that several of its components ask.
 class VxTools {
 public:
+    /// Preferences in Unix seconds: the first run's start, and this run's start or last return from the background.
+    static constexpr auto installTimeKey = "first_time_open_game";
+    static constexpr auto openTimeKey = "app_time_open_game";
+
     /// Keeps the package's stored keys apart from the game's.
     static std::string PrefixedKey(std::string_view key);
 

@@ -34,7 +34,7 @@ void VxInterstitialAd::SetInterstitialCallback() {
     sources.WatchUnits([this] { LoadInterstitial(); });
     FullScreenUnits& units = sources.Units();
     units.displayed.Add(this, [this](const AdLoadInfo& info) { OnShown(AdSummary::Of(info)); });
-    units.displayFailed.Add(this, [this](const AdErrorInfo&) {
+    units.displayFailed.Add(this, [this](const AdErrorInfo&, const AdLoadInfo&) {
         OnShowFailed();
         LoadInterstitial();
     });

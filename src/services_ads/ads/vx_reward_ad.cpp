@@ -31,7 +31,7 @@ void VxRewardAd::SetRewardCallback() {
     FullScreenUnits& units = sources.Units();
     units.displayed.Add(this, [this](const AdLoadInfo& info) { OnShown(mRVPos, AdSummary::Of(info)); });
     units.rewardReceived.Add(this, [this](const AdLoadInfo&) { mIsReward = true; });
-    units.displayFailed.Add(this, [this](const AdErrorInfo& error) {
+    units.displayFailed.Add(this, [this](const AdErrorInfo& error, const AdLoadInfo&) {
         OnShowFailed("max error", fmt::format("msg:{} code:{} mediaMsg:{} mediaCode:{}", error.message,
                                               EnumName(error.code), error.networkErrorMessage, error.networkErrorCode));
         LoadRewardedAd();
@@ -91,11 +91,12 @@ void VxRewardAd::EndEarlierRequest() {
         StopWaiting();
         InvokeOnce(m_showFailCallback);
     }
-    isShowing = false;
+    // An ad that is still on the screen keeps its request: this one's show will fail, and must not cost that reward.
+    if (std::exchange(isShowing, false) && !dueReward) dueReward = std::exchange(m_rewardCallback, nullptr);
 }
 
 void VxRewardAd::CheckRevenueShowReward() {
-    mIsReward = false;
+    if (!dueReward) mIsReward = false;
     if (Ads().IsReviewModel()) {
         isShowing = true;
         return sources.Units().Show(Config().ReviewRewardUnitID);
@@ -119,6 +120,8 @@ void VxRewardAd::DoFailCallback() {
 }
 
 void VxRewardAd::StartWaiting() {
+    // The failure of the earlier request may have made a request of its own.
+    if (waitingLoop.IsAlive()) StopWaiting();
     const int seconds =
         std::max(0, Analytics().GetRemoteConfigInt(Names::VX_ADLoading_Time, Names::VX_ADLoading_Time_Default));
     m_loadingTime = SaturatingAdd(seconds, 1);
@@ -186,14 +189,15 @@ void VxRewardAd::OnShowFailed(const char* errorName, const std::string& error) {
 
 void VxRewardAd::OnClosed() {
     Ads().ResumeGame();
+    if (std::exchange(isShowing, false)) dueReward = std::exchange(m_rewardCallback, nullptr);
     // A repeating call, as that can be cancelled: a new request does not wait for it.
-    if (std::exchange(isShowing, false)) rewardDelay = Every(rewardDelaySeconds, 0, [this] { OnReward(); });
+    if (dueReward && !rewardDelay.IsAlive()) rewardDelay = Every(rewardDelaySeconds, 0, [this] { OnReward(); });
     ResetIvTime();
 }
 
 void VxRewardAd::OnReward() {
     rewardDelay->Cancel();
-    InvokeOnce(m_rewardCallback, std::exchange(mIsReward, false));
+    InvokeOnce(dueReward, std::exchange(mIsReward, false));
 }
 
 void VxRewardAd::ResetIvTime() {

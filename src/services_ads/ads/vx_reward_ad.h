@@ -66,6 +66,8 @@ private:
         *this, ADType::Reward, {m_rewardRetryAttempt, m_rvStartLoadTime, rewardAdInfo, spareRewardAdInfo, m_Loaded}};
     /// The mediation service or the second network has the request. Their closes and failures end it only then.
     bool isShowing = false;
+    /// The reward action of the ad that has just closed, or of one that was showing when a new request came.
+    std::function<void(bool)> dueReward;
     Ref<RepeatingCall> waitingLoop;
     /// Alive from a close until its reward action has run.
     Ref<RepeatingCall> rewardDelay;

@@ -114,7 +114,7 @@ const EventParams& VxAnalyticsManager::GetCommonAttribute() {
 }
 
 int VxAnalyticsManager::GetIntervalDays() {
-    return VxTimeTools::GetDaysBetweenTimestamps(VxTools::GetPlayerPrefsInt("first_time_open_game", 0),
+    return VxTimeTools::GetDaysBetweenTimestamps(VxTools::GetPlayerPrefsInt(VxTools::installTimeKey, 0),
                                                  VxTimeTools::GetCurrentTimestamp());
 }
 

@@ -1,9 +1,8 @@
 // The hub's remote configuration: the fetch chain and the three readers.
 
-#include <algorithm>
-
 #include "engine/core/strings.h"
 #include "platform/analytics/remote_config.h"
+#include "services/core/ascii.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services/debug/vx_debug_menu.h"
 #include "services_ads/ads/vx_ads_manager.h"
@@ -19,10 +18,6 @@ namespace {
 
 void TellHost(bool success) {
     Invoke(VxSDKManager::Instance().SetFirebaseFetchDataAsyncSuccess, success);
-}
-
-bool Spells(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(Trim(text), lowerCaseWord, [](char a, char b) { return a == b || a == b - 'a' + 'A'; });
 }
 
 }  // namespace
@@ -87,7 +82,7 @@ int VxAnalyticsManager::GetRemoteConfigInt(Text key, int defaultValue) {
 
 bool VxAnalyticsManager::GetRemoteConfigBool(Text key, bool defaultValue) {
     const std::string value = ReadRemote(key, EventValue(defaultValue).Text(), true);
-    return Spells(value, "true") || (defaultValue && !Spells(value, "false"));
+    return defaultValue ? !EqualsIgnoringCase(Trim(value), "false") : EqualsIgnoringCase(Trim(value), "true");
 }
 
 }  // namespace ember

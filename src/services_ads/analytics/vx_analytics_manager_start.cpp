@@ -3,6 +3,7 @@
 #include "platform/analytics/product_analytics.h"
 #include "platform/analytics/push_messaging.h"
 #include "platform/analytics/social_sdk.h"
+#include "services/account/vx_account_manager.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services/native/vx_native_callback.h"
 #include "services/native/vx_native_interface.h"
@@ -17,7 +18,7 @@ using platform::SocialSdk;
 
 namespace {
 
-constexpr const char* deviceIdKey = "DeviceID";
+constexpr auto deviceIdKey = VxAccountManager::staticSaveKey_DeviceID;
 
 #ifdef NDEBUG
 constexpr bool isDebugBuild = false;

@@ -1,6 +1,7 @@
 #include "services_ads/attribution/vx_adjust_manager.h"
 
 #include "platform/analytics/product_analytics.h"
+#include "services/account/vx_account_manager.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services_ads/attribution/saved_attribution.h"
 #include "services_ads/json_values.h"
@@ -18,7 +19,6 @@ constexpr const char* initializedKey = "Adjust_Initialized";
 constexpr const char* initializedMark = "Initialized";
 constexpr const char* levelStartKey = "levelStartNum";
 constexpr const char* levelEndKey = "levelEndNum";
-constexpr const char* openTimeKey = "app_time_open_game";
 constexpr const char* playTimeKey = "app_play_time";
 constexpr const char* eventsKey = "Adjust_Event";
 
@@ -57,8 +57,8 @@ void SetProperties(const AttributionInfo& attribution) {
 }
 
 void RestartPlayTimeMeasure() {
-    if (VxTools::HasKey(openTimeKey))
-        VxTools::SavePlayerPrefsInt(openTimeKey, static_cast<int>(App<Clock>().UnixSeconds()));
+    if (VxTools::HasKey(VxTools::openTimeKey))
+        VxTools::SavePlayerPrefsInt(VxTools::openTimeKey, static_cast<int>(App<Clock>().UnixSeconds()));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ bool VxAdjustManager::IsStartModeMet() const {
         return levelStartNum() >= Analytics().GetRemoteConfigInt(ANALYTICS_INIT_LEVEL_START_NUM_KEY, 1);
     if (AdjInitType == "3") return ivShowedCounts() > 0 || rvShowedCounts() > 0;
     if (AdjInitType == "8") return levelEndNum() > 0;
-    if (AdjInitType == "9") return !VxTools::GetPlayerPrefsString("UserID", "").empty();
+    if (AdjInitType == "9") return !VxTools::GetPlayerPrefsString(VxAccountManager::staticSaveKey_UserID, "").empty();
     if (AdjInitType == "11") return rvShowedCounts() > 0;
     return AdjInitType == "0";
 }
@@ -143,7 +143,7 @@ void VxAdjustManager::SendUserGroupEvent() {
 }
 
 int VxAdjustManager::MeasurePlayTime() {
-    const int64_t sinceOpen = App<Clock>().UnixSeconds() - VxTools::GetPlayerPrefsInt(openTimeKey, 0);
+    const int64_t sinceOpen = App<Clock>().UnixSeconds() - VxTools::GetPlayerPrefsInt(VxTools::openTimeKey, 0);
     const int earlier = VxTools::GetPlayerPrefsInt(playTimeKey, 0);
     appPlayedTime = SaturatingAdd(earlier, sinceOpen);
     Debug("Adjust play time:{} since open:{} earlier:{}", *appPlayedTime, sinceOpen, earlier);
@@ -169,7 +169,7 @@ void VxAdjustManager::OnFocusChanged(bool hasFocus) {
 }
 
 void VxAdjustManager::StorePlayTime() {
-    if (!appPlayedTime || !VxTools::HasKey(openTimeKey)) return;
+    if (!appPlayedTime || !VxTools::HasKey(VxTools::openTimeKey)) return;
     VxTools::SavePlayerPrefsInt(playTimeKey, *appPlayedTime);
     // The checks go on in a window without focus, and would count the time just stored a second time.
     RestartPlayTimeMeasure();

@@ -39,8 +39,9 @@ public:
             displayed(info);
             revenuePaid(info);
         };
-        const auto failed = [this, unitId] {
-            displayFailed({unitId, AdErrorCode::AdDisplayFailed, "The ad could not be shown", 1, "sandbox failure"});
+        const auto failed = [this, info] {
+            displayFailed(
+                {info.unitId, AdErrorCode::AdDisplayFailed, "The ad could not be shown", 1, "sandbox failure"}, info);
         };
         const auto closed = [this, info](bool earned) {
             if (earned) rewardReceived(info);
