@@ -96,7 +96,7 @@ TEST_F(GuideTest, ABoostGrowsByVideoUpToItsMaximum) {
 
     Tap("BottomUIController.speedUpBtn");
     Wait(0.5f);
-    EXPECT_EQ(TextOf("GetAwardPanel.canNull_NewValueText"), "已最大");
+    EXPECT_EQ(TextOf("GetAwardPanel.canNull_NewValueText"), "Max");
     EXPECT_FALSE(Shown("GetAwardPanel.yesBtn"));
 }
 

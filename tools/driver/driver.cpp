@@ -41,12 +41,6 @@ void ScrollIntoView(const Node& node) {
     }
 }
 
-/// The ids from the top of the tree down.
-std::string PathOf(const Node& node) {
-    const std::string above = node.Parent() && node.Parent()->Parent() ? PathOf(*node.Parent()) : "";
-    return above.empty() || node.id.empty() ? above + node.id : above + "/" + node.id;
-}
-
 bool IsDisabled(const Node& node) {
     const Control* control = node.Get<Control>();
     return control && !control->IsUsable();

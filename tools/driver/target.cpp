@@ -32,6 +32,11 @@ Node& NodeOf(Object& object) {
     return dynamic_cast<Node&>(object);
 }
 
+std::string PathOf(const Node& node) {
+    const std::string above = node.Parent() && node.Parent()->Parent() ? PathOf(*node.Parent()) : "";
+    return above.empty() || node.id.empty() ? above + node.id : above + "/" + node.id;
+}
+
 bool IsShown(const Node& node) {
     if (!node.IsActive() || node.scale.x == 0 || node.scale.y == 0) return false;
     const CanvasGroup* group = node.Get<CanvasGroup>();

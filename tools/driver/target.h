@@ -39,6 +39,8 @@ private:
 
 /// The node itself, or a component's.
 Node& NodeOf(Object& object);
+/// The ids from the top of the tree down.
+std::string PathOf(const Node& node);
 /// Active, and neither faded out nor scaled to nothing.
 bool IsShown(const Node& node);
 

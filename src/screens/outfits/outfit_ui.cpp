@@ -7,6 +7,10 @@
 #include "foundation/foundation.h"
 
 namespace ember {
+namespace {
+/// Tells an empty place from an outfit of the white grade, whose ground it shares.
+constexpr float emptyAlpha = 0.35f;
+}  // namespace
 
 Ref<OutfitUI> OutfitUI::Make(Node& parent, bool isBtnActive) {
     const Ref<OutfitUI> tile = Tables().outfitUIPrefab.Instantiate<OutfitUI>(parent);
@@ -30,6 +34,7 @@ void OutfitUI::SetData(std::shared_ptr<Data_Outfit> outfit) {
     icon->SetActive(data != nullptr);
     Btn->SetInteractable(data != nullptr);
     bg->sprite = UserDataGet::GetMatter(data ? data->level : OutfitLevel::White)->Bg;
+    bg->color.a = data ? 1 : emptyAlpha;
 }
 
 void OutfitUI::SetNewData(std::shared_ptr<Data_Outfit> outfit) {

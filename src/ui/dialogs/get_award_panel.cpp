@@ -4,9 +4,6 @@
 #include "ui/parts/looks.h"
 
 namespace ember {
-namespace {
-constexpr std::string_view freeTrialText = "免费试用2分钟";
-}
 
 void GetAwardPanel::OnCreate() {
     OnTap(yesBtn, [this] { OnYesBtnClick(); });
@@ -28,11 +25,12 @@ void GetAwardPanel::ShowUI(Action YesCall, Action NoCall) {
 void GetAwardPanel::ShowUI(Action onYes, const std::string& oldText, const std::string& newText) {
     if (canNull_OldValueText) canNull_OldValueText->SetText(oldText);
     if (canNull_NewValueText) {
-        canNull_NewValueText->SetText(newText);
-        if (newText == atMaximum) yesBtn->SetActive(false);
+        const bool isAtMaximum = newText == atMaximum;
+        canNull_NewValueText->SetText(isAtMaximum ? Translate("Offer_Max") : newText);
+        if (isAtMaximum) yesBtn->SetActive(false);
     }
     if (canNull_VideoBtn) {
-        canNull_VideoBtn->SetActive(oldText == freeTrialText);
+        canNull_VideoBtn->SetActive(oldText == Term("Panel_AutoAttack_Tip_1", trialMinutes));
         canNull_VideoBtn->onClick.Set(this, onYes);
     }
     ShowUI(std::move(onYes), [this] { CloseMe(); });

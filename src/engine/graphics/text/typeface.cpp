@@ -103,6 +103,10 @@ Typeface::~Typeface() {
     TTF_Quit();
 }
 
+bool Typeface::Has(char32_t code) const {
+    return TTF_GlyphIsProvided32(font, code) != 0;
+}
+
 float Typeface::Advance(char32_t code, char32_t next) {
     if (!IsKerned(code) || !IsKerned(next)) next = 0;
     const auto [entry, isNew] = advances.try_emplace(uint64_t{next} << 32 | code);

@@ -33,6 +33,7 @@ public:
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
+    bool Has(char32_t code) const;
     /// From the start of `code` to the start of the `next` letter, or to its own end when that is 0.
     float Advance(char32_t code, char32_t next);
     /// The letter at that size in pixels; with an `outline`, the band that reaches so many pixels around it.
