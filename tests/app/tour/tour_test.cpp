@@ -164,7 +164,10 @@ TEST_P(TourTest, ANewcomer) {
 }
 
 TEST_P(TourTest, AnAdept) {
-    Begin("adept", {.state = R"({"isTeachCom": true, "NowPassLevel": 211, "MaxPassLevel": 210, "Money": 6000, "IAPData": {"IsCanShowStartBonus_1": true, "IsStartBonus_1_Tiped": true},
+    Begin(
+        "adept",
+        {.state =
+             R"({"isTeachCom": true, "NowPassLevel": 211, "MaxPassLevel": 210, "Money": 6000, "IAPData": {"IsCanShowStartBonus_1": true, "IsStartBonus_1_Tiped": true},
        
         "Jade": 1240, "Souls": 8600, "RaffleTicket": 7, "UnlockedWeaponLevel": 13, "PlayerSwordList": [
             {"swordIndex": 1, "weaponLevel": 13, "forgeLevel": 4}, {"swordIndex": 2, "weaponLevel": 12, "forgeLevel": 9},
