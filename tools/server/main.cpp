@@ -33,7 +33,7 @@ void ServeUntilStopped(const std::string& deploymentFile, const PublisherServer:
 }  // namespace
 }  // namespace ember::server
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace ember;
     std::string deployment = DefaultAssetsFolder() + "/" + Deployment::path;
     server::PublisherServer::Options options{.port = 8787,
@@ -49,10 +49,8 @@ int main(int argc, char** argv) {
     app.add_option("--deployment", deployment, "The settings that hold the transport key and the salt");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        server::ServeUntilStopped(deployment, options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "server: {}\n", error.what());
-        return 1;
-    }
+    server::ServeUntilStopped(deployment, options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "server: {}\n", error.what());
+    return 1;
 }

@@ -237,7 +237,7 @@ TEST_F(ResourceManagerTest, ABadVersionOrManifestIsRefusedAndARetryWorks) {
     Boot(PlayMode::Host);
     for (const auto& [file, body] : cases) {
         logLines.clear();
-        Spoil(file, [body](httplib::Response& response) { response.body = body; });
+        Spoil(file, [body = body](httplib::Response& response) { response.body = body; });
         EXPECT_FALSE(Update()) << body;
         EXPECT_EQ(Logged(file == "version" ? "版本号更新失败" : "Mainfest更新失败！"), 1) << body;
         EXPECT_THAT(ListFiles(downloads), IsEmpty());

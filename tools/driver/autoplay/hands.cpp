@@ -1,7 +1,5 @@
 #include "driver/autoplay/hands.h"
 
-#include <ranges>
-
 #include "battle/game_manager.h"
 #include "driver/driver.h"
 #include "engine/scene/node_search.h"
@@ -25,11 +23,12 @@ Button* FindButton(Node& root, std::string_view id) {
 
 /// The panels are the siblings of the battle's interface, and a later one lies in front.
 Node* FrontPanel() {
-    for (const auto& node : Manager().gameUI->GetNode().Parent()->Children() | std::views::reverse) {
+    Node* front = nullptr;
+    for (const auto& node : Manager().gameUI->GetNode().Parent()->Children()) {
         const UI* panel = node->IsActive() ? node->Get<UI>() : nullptr;
-        if (panel && panel != Manager().passFinishPanel.Get() && panel != Manager().gameUI.Get()) return node.get();
+        if (panel && panel != Manager().passFinishPanel.Get() && panel != Manager().gameUI.Get()) front = node.get();
     }
-    return nullptr;
+    return front;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 /// Not-a-number gives 0.
 uint8_t ToByte(float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround for every vertex.
     return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -40,8 +40,8 @@ JavaRef MakeObject(std::string_view className, TableObject::Members members) {
 
 /// A class whose static "getInstance" gives an object with these members.
 JavaRef MakeSingleton(std::string_view className, TableObject::Members members) {
-    const JavaRef instance = MakeObject(className, std::move(members));
-    return MakeObject(className, {{"getInstance", [instance](Arguments) { return instance; }}});
+    const auto getInstance = [instance = MakeObject(className, std::move(members))](Arguments) { return instance; };
+    return MakeObject(className, {{"getInstance", getInstance}});
 }
 
 JavaValue InitProxy(Arguments arguments) {

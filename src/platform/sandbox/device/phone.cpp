@@ -24,7 +24,7 @@ public:
     }
     std::string UniqueIdentifier() const override { return App<PhoneStorage>().InstallId(); }
     std::string SystemLanguage() const override {
-        const std::string chosen = App<Settings>()["device"]["language"].Text();
+        std::string chosen = App<Settings>()["device"]["language"].Text();
         if (!chosen.empty()) return chosen;
         return LanguageCode() == "ru" ? "Russian" : std::string(EnumName(CurrentLanguage()));
     }
