@@ -59,7 +59,7 @@ TEST_F(PlaytestTest, EachCommandAnswersWithOneLine) {
         {"shown Button[", "is not a step"},
         {"wait nan", "is not a number"},
         {"drag 1 2", "usage: drag"},
-        {"option nonsense", "there is no option"},
+        {"option nonsense", "there is no player state yet"},
         {"dance \xff", "there is no command"},
     };
     for (const auto& [command, expected] : cases) {
