@@ -1,49 +1,17 @@
 #include "ui/tutorial/teach_ui.h"
 
-#include <optional>
-#include <string_view>
-
 #include "battle/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/language/language.h"
 #include "foundation/foundation.h"
 #include "ui/guide/bottom_ui_controller.h"
+#include "ui/tutorial/course_manager.h"
 
 namespace ember {
 namespace {
 
 constexpr Vec2 wideOpen{5000, 5000};
 constexpr Vec2 spotlightSize{200, 200};
-
-struct Lesson {
-    std::string_view term;
-    /// Seconds to the next step; none when that waits for the level's end.
-    std::optional<float> pause = 0.5f;
-    TeachUI::TeachPos pos = TeachUI::TeachPos::Bottom;
-};
-
-constexpr Lesson lessons[] = {
-    {"Tutorial_OpenWeaponPanel", 0.5f, TeachUI::TeachPos::Top},
-    {"Tutorial_ExportWeapon", 2},
-    {"Tutorial_CheckWeapon", 0.8f},
-    {"Tutorial_CloseWeaponPanel"},
-    {"Tutorial_StartPass", std::nullopt, TeachUI::TeachPos::Top},
-    {"Tutorial_PassFinish"},
-    {"Tutorial_OpenOrePanel"},
-    {"Tutorial_GetCopper"},
-    {"Tutorial_GetIron", 2},
-    {"Tutorial_CloseOrePanel"},
-    {"Tutorial_GetBonus"},
-    {"Tutorial_OpenWeaponPanel", 0.5f, TeachUI::TeachPos::Top},
-    {"Tutorial_AddWeaponVacancy"},
-    {"Tutorial_ExportWeapon_2", 2},
-    {"Tutorial_CheckWeapon", 0.8f},
-    {"ForgeWeapon"},
-    {"Tutorial_CloseWeaponPanel"},
-    {"Tutorial_GetBonus"},
-    {"Tutorial_GetAutoAttack"},
-    {"Tutorial_EnableAutoAttack"},
-};
 
 BottomUIController& Tasks() {
     return *GameSet::instance().bottomUIController;
@@ -56,20 +24,102 @@ void TeachUI::ShowUI() {
     HideAll();
     maskNode->SetActive(!User().isTeachCom);
     if (User().isTeachCom) return _QelLog::Error(GetNode().id, "已完成新手教程但依然打开UI");
-    teachTrigger = GameSet::instance().CourseManager;
-    ExtendFun::DelayDoSecond(*this, 0.5f, [this] { ShowStep(T1); });
+    teachTrigger = GameSet::instance().CourseManager->TeachTriggerList;
+    ExtendFun::DelayDoSecond(*this, 0.5f, [this] { T1(); });
     Listen(EventCode::OnPassFinish, &TeachUI::OnPassFinish);
 }
 
-void TeachUI::ShowStep(int step) {
-    if (step == Done) return Finish();
-    if (step == T1) Tasks().CreatTask(TaskEnum::PassFinish, 1);
+void TeachUI::T1() {
+    Tasks().CreatTask(TaskEnum::PassFinish, 1);
+    Teach({.number = 1, .term = "Tutorial_OpenWeaponPanel", .next = &TeachUI::T2, .pos = TeachPos::Top});
+}
+
+void TeachUI::T2() {
+    Teach({.number = 2, .term = "Tutorial_ExportWeapon", .next = &TeachUI::T3, .pause = 2});
+}
+
+void TeachUI::T3() {
+    Teach({.number = 3, .term = "Tutorial_CheckWeapon", .next = &TeachUI::T4, .pause = 0.8f});
+}
+
+void TeachUI::T4() {
+    Teach({.number = 4, .term = "Tutorial_CloseWeaponPanel", .next = &TeachUI::T5});
+}
+
+void TeachUI::T5() {
+    Teach({.number = 5, .term = "Tutorial_StartPass", .next = nullptr, .pos = TeachPos::Top});
+}
+
+void TeachUI::T6() {
+    const auto setTask = [] { Tasks().CreatTask(TaskEnum::AddOre, 2); };
+    Teach({.number = 6, .term = "Tutorial_PassFinish", .next = &TeachUI::T7, .then = setTask});
+}
+
+void TeachUI::T7() {
+    Teach({.number = 7, .term = "Tutorial_OpenOrePanel", .next = &TeachUI::T8});
+}
+
+void TeachUI::T8() {
+    Teach({.number = 8, .term = "Tutorial_GetCopper", .next = &TeachUI::T9});
+}
+
+void TeachUI::T9() {
+    Teach({.number = 9, .term = "Tutorial_GetIron", .next = &TeachUI::T10, .pause = 2});
+}
+
+void TeachUI::T10() {
+    Teach({.number = 10, .term = "Tutorial_CloseOrePanel", .next = &TeachUI::T11});
+}
+
+void TeachUI::T11() {
+    const auto setTask = [] { Tasks().CreatTask(TaskEnum::ForgeSword, 1); };
+    Teach({.number = 11, .term = "Tutorial_GetBonus", .next = &TeachUI::T12, .then = setTask});
+}
+
+void TeachUI::T12() {
+    Teach({.number = 12, .term = "Tutorial_OpenWeaponPanel", .next = &TeachUI::T13, .pos = TeachPos::Top});
+}
+
+void TeachUI::T13() {
+    Teach({.number = 13, .term = "Tutorial_AddWeaponVacancy", .next = &TeachUI::T14});
+}
+
+void TeachUI::T14() {
+    Teach({.number = 14, .term = "Tutorial_ExportWeapon_2", .next = &TeachUI::T15, .pause = 2});
+}
+
+void TeachUI::T15() {
+    Teach({.number = 15, .term = "Tutorial_CheckWeapon", .next = &TeachUI::T16, .pause = 0.8f});
+}
+
+void TeachUI::T16() {
+    Teach({.number = 16, .term = "ForgeWeapon", .next = &TeachUI::T17});
+}
+
+void TeachUI::T17() {
+    Teach({.number = 17, .term = "Tutorial_CloseWeaponPanel", .next = &TeachUI::T18});
+}
+
+void TeachUI::T18() {
+    const auto setTask = [] { Tasks().TryCreatTeachTask(); };
+    Teach({.number = 18, .term = "Tutorial_GetBonus", .next = &TeachUI::T19, .then = setTask});
+}
+
+void TeachUI::T19() {
+    Teach({.number = 19, .term = "Tutorial_GetAutoAttack", .next = &TeachUI::T20});
+}
+
+void TeachUI::T20() {
+    Teach({.number = 20, .term = "Tutorial_EnableAutoAttack", .next = &TeachUI::Finish});
+}
+
+void TeachUI::Teach(const Lesson& lesson) {
     HideAll();
-    ShowMsg(Translate(lessons[step].term), lessons[step].pos);
-    target = teachTrigger->TeachTriggerList.at(step);
+    ShowMsg(Translate(lesson.term), lesson.pos);
+    target = teachTrigger[lesson.number - 1];
     const Vec2 position = target->WorldRect().Center();
     ShowHand(position);
-    ShowLookAt(position, [this, step] { TakeStep(step); });
+    ShowLookAt(position, [this, lesson] { TakeTap(lesson); });
 }
 
 /// A change of the window's shape moves the target, and would leave the only place to tap beside it or out of view.
@@ -80,22 +130,18 @@ void TeachUI::OnFrame() {
     lookAtNode->SetWorldPosition(position);
 }
 
-void TeachUI::TakeStep(int step) {
-    Input::Click(*teachTrigger->TeachTriggerList.at(step));
-    if (step == T6) Tasks().CreatTask(TaskEnum::AddOre, 2);
-    if (step == T11) Tasks().CreatTask(TaskEnum::ForgeSword, 1);
-    if (step == T18) Tasks().TryCreatTeachTask();
+void TeachUI::TakeTap(const Lesson& lesson) {
+    Input::Click(*teachTrigger[lesson.number - 1]);
+    if (lesson.then) lesson.then();
     HideAll();
-    if (const auto pause = lessons[step].pause) {
-        ExtendFun::DelayDoSecond(*this, *pause, [this, step] { ShowStep(step + 1); });
-    }
+    if (lesson.next) ExtendFun::DelayDoSecond(*this, lesson.pause, [this, next = lesson.next] { (this->*next)(); });
 }
 
 void TeachUI::OnPassFinish(bool /*isWin*/) {
     _EventCenter::RemoveListener(EventCode::OnPassFinish, this, &TeachUI::OnPassFinish);
     if (User().isTeachCom) return;  // Skipped from the debug console.
     TriggerTask(TaskEnum::PassFinish, 1);
-    ShowStep(T6);
+    T6();
 }
 
 void TeachUI::Finish() {

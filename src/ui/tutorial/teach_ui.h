@@ -1,13 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "foundation/presentation/ui.h"
-#include "ui/tutorial/course_manager.h"
 #include "ui/tutorial/tip_finger_ui.h"
 
 namespace ember {
@@ -24,7 +25,8 @@ public:
     Ref<Node> TipsNode;
     Ref<Text> tips;
     Ref<Node> topPos, bottomPos;
-    Ref<CourseManager> teachTrigger;
+    /// The course's own list and not a copy, since the weapon hub rewrites some of the targets.
+    std::span<const Ref<Node>> teachTrigger;
 
     FIELDS(UI, maskNode, lookAtNode, lookAt, Hand, tipEff, btn, TipsNode, tips, topPos, bottomPos)
 
@@ -36,14 +38,29 @@ public:
     void ShowLookAt(Vec2 position, Action onTap);
 
 private:
-    /// The twenty steps, in order.
-    enum Step { T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16, T17, T18, T19, T20, Done };
+    /// What one step says, and how the tutorial goes on from its tap.
+    struct Lesson {
+        /// Counted from 1.
+        size_t number;
+        std::string_view term;
+        /// Null when the tutorial waits for the level's end.
+        void (TeachUI::*next)();
+        /// Seconds from the tap to the next step.
+        float pause = 0.5f;
+        TeachPos pos = TeachPos::Bottom;
+        /// Runs after the click, so that a task made here replaces the one that the click has started.
+        void (*then)() = nullptr;
+    };
 
     void OnCreate() override { LoopPressingHand(*this, *Hand, tipEff); }
     void OnFrame() override;
-    void ShowStep(int step);
-    void TakeStep(int step);
+    void Teach(const Lesson& lesson);
+    void TakeTap(const Lesson& lesson);
     void OnPassFinish(bool isWin);
+
+    // The twenty steps, in order.
+    void T1(), T2(), T3(), T4(), T5(), T6(), T7(), T8(), T9(), T10();
+    void T11(), T12(), T13(), T14(), T15(), T16(), T17(), T18(), T19(), T20();
     void Finish();
 
     /// Of the step on show.
