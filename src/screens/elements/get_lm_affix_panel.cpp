@@ -47,7 +47,14 @@ void GetLMAffixPanel::ShowUI(std::shared_ptr<LMData> data, Action onDecided) {
     lmData = std::move(data);
     UpdateAffixText(oldAffixTextList, lmData->affixList);
     UpdateAffixText(newAffixTextList, {});
-    Open(std::move(onDecided));
+    callBack = std::move(onDecided);
+    Open();
+}
+
+void GetLMAffixPanel::UpdateGetAffixBtn() {
+    needsLS = Cost();
+    hasLS = User().Souls;
+    ShowCost(needsLS, hasLS);
 }
 
 void GetLMAffixPanel::Roll() {

@@ -18,17 +18,24 @@ public:
 
     std::vector<Ref<Text>> oldAffixTextList, newAffixTextList;
     std::shared_ptr<LMData> lmData;
+    /// The cost and the balance in souls, as last shown.
+    uint64_t needsLS = 0;
+    uint64_t hasLS = 0;
+    /// Runs after each choice.
+    Action callBack;
 
     FIELDS(RerollPanel, oldAffixTextList, newAffixTextList)
 
     using UI::ShowUI;
     void ShowUI(std::shared_ptr<LMData> data, Action onDecided);
+    void UpdateGetAffixBtn() override;
     /// One line for each affix; the other lines are hidden.
     static void UpdateAffixText(const std::vector<Ref<Text>>& lines, const Affixes& affixes);
 
 private:
     uint64_t Cost() const override { return lmData->GetAffixNeedsSouls(); }
     void Roll() override;
+    void OnDecided() override { Invoke(callBack); }
     void Accept(const Affixes& rolled);
     void Report(const Affixes& rolled, bool isKept) const;
 };

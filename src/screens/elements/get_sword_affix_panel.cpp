@@ -13,13 +13,20 @@ std::string TextOf(const std::shared_ptr<AffixData>& affix) {
 
 }  // namespace
 
-void GetSwordAffixPanel::ShowUI(std::shared_ptr<SwordData> data, Action swordUICallBack) {
+void GetSwordAffixPanel::ShowUI(std::shared_ptr<SwordData> data, Action onDecided) {
     if (!_QelLog::IsNotNull(data)) return;
     swordData = std::move(data);
     newAffix_1_Text->SetText("");
     newAffix_2_Text->SetText("");
     ShowCurrent();
-    Open(std::move(swordUICallBack));
+    swordUICallBack = std::move(onDecided);
+    Open();
+}
+
+void GetSwordAffixPanel::UpdateGetAffixBtn() {
+    needsSouls = Cost();
+    hasSouls = User().Souls;
+    ShowCost(needsSouls, hasSouls);
 }
 
 void GetSwordAffixPanel::ShowCurrent() {

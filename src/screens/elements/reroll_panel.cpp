@@ -18,8 +18,7 @@ void RerollPanel::OnCreate() {
     });
 }
 
-void RerollPanel::Open(Action onDecided) {
-    callBack = std::move(onDecided);
+void RerollPanel::Open() {
     yesCall = noCall = nullptr;
     SwitchBtns(true);
     UIAni();
@@ -31,10 +30,8 @@ void RerollPanel::SwitchBtns(bool isAffixBtnActive) {
     yesOrNoBtnParent->SetActive(!isAffixBtnActive);
 }
 
-void RerollPanel::UpdateGetAffixBtn() {
-    needsSouls = Cost();
-    hasSouls = User().Souls;
-    needsSoulsText->SetText(CostText(OutOf(needsSouls, hasSouls, " / "), hasSouls >= needsSouls));
+void RerollPanel::ShowCost(uint64_t cost, uint64_t balance) {
+    needsSoulsText->SetText(CostText(OutOf(cost, balance, " / "), balance >= cost));
 }
 
 void RerollPanel::OnGetAffixBtnClick() {
@@ -47,7 +44,7 @@ void RerollPanel::Decide(Action choice) {
     yesCall = noCall = nullptr;
     Invoke(choice);
     SwitchBtns(true);
-    Invoke(callBack);
+    OnDecided();
 }
 
 }  // namespace ember

@@ -12,27 +12,25 @@ public:
     Ref<Button> getAffixBtn, yesBtn, noBtn, closeBtn;
     Ref<Node> yesOrNoBtnParent, getAffixParent;
     Ref<Text> needsSoulsText;
-    /// The cost and the balance, as last shown.
-    uint64_t needsSouls = 0;
-    uint64_t hasSouls = 0;
     /// What keeping and dropping the pending roll do.
     Action yesCall, noCall;
-    /// Runs after each choice.
-    Action callBack;
 
     FIELDS(UI, getAffixBtn, yesBtn, noBtn, closeBtn, yesOrNoBtnParent, getAffixParent, needsSoulsText)
 
+    /// Of one roll, in souls.
+    virtual uint64_t Cost() const = 0;
     virtual void SwitchBtns(bool isAffixBtnActive);
-    void UpdateGetAffixBtn();
+    virtual void UpdateGetAffixBtn() = 0;
     void OnGetAffixBtnClick();
     void OnYesBtnClick() { Decide(yesCall); }
     void OnNoBtnClick() { Decide(noCall); }
 
 protected:
-    void Open(Action onDecided);
-    virtual uint64_t Cost() const = 0;
+    void Open();
+    void ShowCost(uint64_t cost, uint64_t balance);
     /// Rolls, shows the result, and sets what the two choices do.
     virtual void Roll() = 0;
+    virtual void OnDecided() = 0;
 
 private:
     void OnCreate() override;

@@ -95,7 +95,7 @@ int ScoreOfLines(const std::vector<Ref<Text>>& lines) {
 }
 
 void Reroll(Hands& hands, const RerollPanel& panel, const std::vector<Ref<Text>>& lines, const auto& affixes) {
-    for (int rolls = 0; rolls < mostRollsInAVisit && User().Souls >= panel.needsSouls; ++rolls) {
+    for (int rolls = 0; rolls < mostRollsInAVisit && User().Souls >= panel.Cost(); ++rolls) {
         if (!hands.Tap(panel.getAffixBtn)) return;
         hands.Tap(ScoreOfLines(lines) > ScoreOf(affixes) ? panel.yesBtn : panel.noBtn);
     }
