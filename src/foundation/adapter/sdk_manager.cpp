@@ -45,6 +45,8 @@ void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
         return _EventCenter::Broadcast(EventCode::OnUpdateNoADNum);
     }
     CheckInit();
+    // Until the last video has paid, its button still shows an allowance that is about to be used up.
+    if (Sdk().IsRewardPending()) return;
     if (!Sdk().IsRewardedAdReady()) return _QelLog::Warning(positionName, "激励视频没有准备好");
     Sdk().ShowRewardedAd(positionName, [yesCall = std::move(yesCall)](bool isRewarded) {
         if (isRewarded) Invoke(yesCall);

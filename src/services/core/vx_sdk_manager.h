@@ -103,6 +103,8 @@ public:
     void ShowInterstitial(std::string position, VxIVADType type, Action closeCallback = {});
     bool IsInterstitialReady();
     bool IsRewardedAdReady();
+    /// A rewarded ad is showing or has just closed, and its callback is still to come.
+    bool IsRewardPending();
     bool IsNativeAdReady();
     void ShowBanner(platform::BannerPosition position);
     void HideBanner();

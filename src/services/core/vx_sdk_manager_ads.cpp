@@ -34,6 +34,10 @@ bool VxSDKManager::IsRewardedAdReady() {
     return VxAdsManager::Instance().IsRewardedAdReady();
 }
 
+bool VxSDKManager::IsRewardPending() {
+    return VxAdsManager::Instance().IsRewardPending();
+}
+
 bool VxSDKManager::IsNativeAdReady() {
     return VxAdsManager::Instance().IsNativeReady();
 }

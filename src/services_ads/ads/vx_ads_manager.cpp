@@ -97,6 +97,10 @@ void VxAdsManager::LoadRewardedAd() {
     VxRewardAd::Instance().LoadRewardedAd();
 }
 
+bool VxAdsManager::IsRewardPending() {
+    return VxRewardAd::Instance().IsRewardPending();
+}
+
 bool VxAdsManager::IsRewardedAdReady() {
     return VxRewardAd::Instance().IsRewardedAdReady();
 }

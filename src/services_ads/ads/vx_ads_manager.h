@@ -35,6 +35,7 @@ public:
 
     void LoadRewardedAd();
     bool IsRewardedAdReady();
+    bool IsRewardPending();
     void ShowRewardedAd(VxRVPositionName position, std::function<void(bool)> rewardCallback, Action showFailedCallback,
                         bool useSDKToast, std::string toastContent);
     void ShowRewardedAd(std::string position, std::function<void(bool)> rewardCallback, Action showFailedCallback,

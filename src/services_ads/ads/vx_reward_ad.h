@@ -12,6 +12,7 @@ public:
     void LoadRewardedAd();
     void LoadTopOnRewardAd();
     bool IsRewardedAdReady();
+    bool IsRewardPending() const { return isShowing || rewardDelay.IsAlive(); }
 
     /// `rewardCallback` is told after the close whether the reward was earned; `showFailCallback` runs instead when no
     /// ad was shown.
