@@ -20,14 +20,10 @@ struct Wave {
     int others;
 };
 
-bool IsBossLevel(int level) {
-    return level % 5 == 0;
-}
-
 Wave WaveOf(int passLevel, PassType passType) {
     switch (passType) {
         case PassType::Normal:
-            if (!IsBossLevel(passLevel)) return {passLevel, false, passLevel % 5 + 2};
+            if (!EnemiesController::IsBossLevel(passLevel)) return {passLevel, false, passLevel % 5 + 2};
             return {passLevel, true, passLevel == 10 || passLevel == 20 ? 2 : 6};
         case PassType::Trial: return {SaturatingMul(passLevel, 10), false, 4};
         case PassType::LM: return {SaturatingMul(passLevel, 10), true, 6};
@@ -36,7 +32,7 @@ Wave WaveOf(int passLevel, PassType passType) {
 }
 
 void WinNormalLevel(UserData& user) {
-    if (IsBossLevel(user.NowPassLevel)) user.IsLoseForBossPass = false;
+    if (EnemiesController::IsBossLevel(user.NowPassLevel)) user.IsLoseForBossPass = false;
     if (!user.IsLoseForBossPass) {
         user.MaxPassLevel = user.NowPassLevel;
         user.NowPassLevel = SaturatingAdd(user.NowPassLevel, 1);
@@ -60,7 +56,7 @@ void SettleNormalLevel(bool isWin) {
     _QelLog::Print(user.NowPassLevel, "普通关卡结束");
     if (isWin) {
         WinNormalLevel(user);
-    } else if (IsBossLevel(user.NowPassLevel)) {
+    } else if (EnemiesController::IsBossLevel(user.NowPassLevel)) {
         LoseBossLevel(user);
     }
 }

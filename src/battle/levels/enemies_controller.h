@@ -28,6 +28,7 @@ public:
     static std::shared_ptr<EnemyData> GetEnemyValueForLevel(int passCount, bool isBoss);
     /// `factor` times a plain enemy's health at the best level: the scale of every reward that grows with the game.
     static uint64_t ScaledToBestLevel(float factor);
+    static bool IsBossLevel(int passLevel) { return passLevel % 5 == 0; }
     static int VentureBossLevel(int enemyLevel) { return SaturatingAdd(SaturatingMul(enemyLevel, 20), 180); }
     static Vec2 GetARandomPos();
 

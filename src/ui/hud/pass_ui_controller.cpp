@@ -33,7 +33,8 @@ std::string LevelTitle() {
 void RetryBoss() {
     Enemies().Forfeit();
     if (!User().IsLoseForBossPass) _QelLog::Error(User().NowPassLevel, "");
-    ++User().NowPassLevel;
+    // The daily boss breaks off a retry without losing it, which leaves the player on the boss level already.
+    if (!EnemiesController::IsBossLevel(User().NowPassLevel)) ++User().NowPassLevel;
     Enemies().StartSavedLevel();
 }
 
