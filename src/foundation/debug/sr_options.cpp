@@ -12,9 +12,6 @@ namespace {
 constexpr auto functionsCategory = "功能";
 constexpr auto timeCategory = "时间";
 constexpr auto hidingCategory = "隐藏UI";
-constexpr int mostSwords = 20;
-constexpr int topWeaponLevel = 40;
-
 void SkipTheTutorial() {
     UserData& user = User();
     user.isTeachCom = true;
@@ -146,12 +143,12 @@ void SROptions::AddFunctions(OptionsConsole& console) {
 }
 
 void SROptions::ChangeSwordNum(int value) {
-    剑数量 = std::clamp(value, 1, mostSwords);
+    剑数量 = std::clamp(value, 1, UserData::mostSwords);
     RebuildSwords();
 }
 
 void SROptions::ChangeSwordLevel(int value) {
-    剑等级 = std::clamp(value, 0, topWeaponLevel);
+    剑等级 = std::clamp(value, 0, SwordData::maxWeaponLevel);
     RebuildSwords();
     User().UnlockedWeaponLevel = 剑等级;
     _EventCenter::Broadcast(EventCode::OnUpdateUnlockMaxWeaponLevel);

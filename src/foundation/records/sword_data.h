@@ -16,6 +16,7 @@ class Sword;
 /// One sword that the player owns: its levels, its affixes, and the stats that these and every other bonus add up to.
 class SwordData : public MatterSwordData, public Object, public std::enable_shared_from_this<SwordData> {
 public:
+    static constexpr int maxWeaponLevel = 40;
     static constexpr int maxForgeLevel = 9;
 
     /// Its object on the battlefield, if any.
@@ -46,6 +47,7 @@ public:
     void UpdateSwordValue();
     void ResetDuribility() { _durability = ForgedDurability(); }
     void ApplyAffix();
+    bool IsAtMaximum() const { return weaponLevel >= maxWeaponLevel && forgeLevel >= maxForgeLevel; }
     /// With the forge level's bonus and no other.
     uint64_t ForgedAttack() const;
     uint64_t ForgedDurability() const;

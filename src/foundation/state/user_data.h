@@ -27,6 +27,7 @@ public:
     static constexpr int highestPassLevel = 100'000'000;
     static constexpr int maxBoostLevel = 10;
     static constexpr int percentPerBoostLevel = 20;
+    static constexpr int mostSwords = 20;
     /// A report timer at this value is not running.
     static constexpr float noReportDue = -2;
 

@@ -76,8 +76,8 @@ void GetOutfitPanel::CreatOutfit(int num) {
     SaveIAPData& offers = User().IAPData;
     if (!std::exchange(offers.IsOutfitBonus_1_Trigged, true)) {
         offers.IsOutfitBonus_1_Showing = true;
+        offers.ResetOutfitBonusTimer();  // First, since the offer opens on the time left.
         _EventCenter::Broadcast(EventCode::Set_IAPOutfitNode_Open);
-        offers.ResetOutfitBonusTimer();
     }
     TriggerTask(TaskEnum::GetOutfit, num);
     Manager().rewardOutfitPanel->ShowUI(num);

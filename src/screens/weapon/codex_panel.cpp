@@ -10,13 +10,12 @@
 
 namespace ember {
 namespace {
-constexpr size_t designCount = 40;
+constexpr size_t designCount = SwordData::maxWeaponLevel;
 }
 
 void SwordOfCodexUI::Init(const MatterSwordData& row) {
     matterSwordData = &row;
-    btn->onClick.Clear();
-    OnTap(btn, [this] { Manager().weaponMessPanel->ShowUI(std::any(*matterSwordData)); });
+    ReplaceOnTap(btn, [this] { Manager().weaponMessPanel->ShowUI(std::any(*matterSwordData)); });
 }
 
 void SwordOfCodexUI::UpdateUI() {

@@ -10,7 +10,7 @@ namespace {
 std::shared_ptr<SwordData> MakeBlank(int swordIndex) {
     auto blank = std::make_shared<SwordData>();
     static_cast<MatterSwordData&>(*blank) = Tables().SwordList.front();
-    blank->forgeLevel = 9;
+    blank->forgeLevel = SwordData::maxForgeLevel;
     blank->UpdateSwordValue();
     blank->ResetDuribility();
     blank->swordIndex = swordIndex;

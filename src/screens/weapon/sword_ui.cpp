@@ -40,14 +40,10 @@ struct Stat {
 constexpr Stat attack{"Attack", &MatterSwordData::baseAttack, &SwordData::GetAttackUpValueOfLevel};
 constexpr Stat durability{"Durability", &MatterSwordData::baseDurability, &SwordData::GetDurabilityUpValueOfLevel};
 
-bool IsAtMaximum(const SwordData& sword) {
-    return sword.weaponLevel == 40 && sword.forgeLevel == 9;
-}
-
 void ShowStat(Text& line, Node& upIcon, const Stat& stat, const SwordData& sword) {
     const std::string current = UserDataGet::ConvertValueToString(stat.At(sword, sword.forgeLevel));
-    upIcon.SetActive(!IsAtMaximum(sword));
-    if (IsAtMaximum(sword)) return line.SetText(Translate(stat.term) + "  " + current);
+    upIcon.SetActive(!sword.IsAtMaximum());
+    if (sword.IsAtMaximum()) return line.SetText(Translate(stat.term) + "  " + current);
     const std::string next = _Expand::AddColor(UserDataGet::ConvertValueToString(stat.Next(sword)), nextValueColor);
     line.SetText(Translate(stat.term) + " " + current + " -> " + next);
 }
@@ -137,7 +133,7 @@ void SwordUI::SetAddAffixBtn(const SwordData& sword) {
 void SwordUI::SetForgeBtn() {
     if (!swordDataOfUser) return;
     const SwordData& sword = *swordDataOfUser;
-    const bool isAtMaximum = IsAtMaximum(sword);
+    const bool isAtMaximum = sword.IsAtMaximum();
     const bool evolves = !isAtMaximum && sword.CanEvolve();
     forgeBtn->GetNode().Get<Image>()->sprite = evolves ? evolveSprite : forgeSprite;
     maxLevelTip->SetActive(isAtMaximum);

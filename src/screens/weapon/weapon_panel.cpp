@@ -19,8 +19,6 @@
 namespace ember {
 namespace {
 
-constexpr size_t mostSwords = 20;
-
 /// The tutorial's steps whose targets lie on the cards, counted from 0.
 constexpr int evolveFirstStep = 1;
 constexpr int buyStep = 12;
@@ -98,7 +96,7 @@ void WeaponPanel::SetUpSwordTab() {
 void WeaponPanel::UpdatePanel_1() {
     swordContentParent->DestroyChildren();
     for (const auto& sword : User().PlayerSwordList) AddSwordCard(sword);
-    if (User().PlayerSwordList.size() < mostSwords) AddBuyCard();
+    if (User().PlayerSwordList.size() < UserData::mostSwords) AddBuyCard();
     UpdateSwordTotalValueAndText();
     UpdatePickAxe();
 }

@@ -8,7 +8,7 @@ void FeedbackPanel::OnCreate() {
     OnTapSilent(closeBtn, [this] { OnCloseBtnClick(); });
     OnTapSilent(yesBtn, [this] { OnYesBtnClick(); });
     for (const Ref<Toggle>& toggle : toggles) {
-        toggle->onValueChanged.Add(this, [this](bool value) { OnToggleChanged(value); });
+        OnToggleSilent(toggle, [this](bool value) { OnToggleChanged(value); });
     }
 }
 

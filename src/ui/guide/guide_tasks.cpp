@@ -12,8 +12,6 @@
 namespace ember {
 namespace {
 
-constexpr int topWeaponLevel = 40;
-constexpr int topForgeLevel = 9;
 constexpr GuideTask fallbackTask{TaskEnum::KillEnemy, 10};
 
 struct TaskKind {
@@ -58,12 +56,12 @@ int64_t CountBelowMaxLevel(const List& list) {
     return std::ranges::count_if(list, [](const auto& entry) { return entry->level < entry->maxLevel; });
 }
 
-bool CanEvolve(const SwordData& sword) {
-    return sword.weaponLevel < topWeaponLevel;
+bool HasEvolutionLeft(const SwordData& sword) {
+    return sword.weaponLevel < SwordData::maxWeaponLevel;
 }
 
 bool CanGrow(const SwordData& sword) {
-    return CanEvolve(sword) || sword.forgeLevel < topForgeLevel;
+    return !sword.IsAtMaximum();
 }
 
 GuideTask Provided(bool isPossible, GuideTask task) {
@@ -81,7 +79,7 @@ GuideTask SpendingTask() {
 uint64_t BestForgeLevelAt(int weaponLevel) {
     int best = 0;
     for (const auto& sword : User().PlayerSwordList) {
-        if (sword->weaponLevel > weaponLevel) return topForgeLevel;
+        if (sword->weaponLevel > weaponLevel) return SwordData::maxForgeLevel;
         if (sword->weaponLevel == weaponLevel) best = std::max(best, sword->forgeLevel);
     }
     return best;
@@ -96,7 +94,7 @@ GuideTask DrawGuideTask() {
         case 2: return {TaskEnum::KillBoss, 1};
         case 3: return Provided(isOpen(LockType::Venture), {TaskEnum::PassVenture_1, 1});
         case 4: return Provided(CountSwords(CanGrow) >= 2, {TaskEnum::ForgeSword, 2});
-        case 5: return Provided(CountSwords(CanEvolve) >= 1, {TaskEnum::EvolveSword, 1});
+        case 5: return Provided(CountSwords(HasEvolutionLeft) >= 1, {TaskEnum::EvolveSword, 1});
         case 6: return {TaskEnum::AddOre, 4};
         case 7: return SpendingTask();
         case 8:

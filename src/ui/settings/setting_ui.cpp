@@ -8,11 +8,11 @@
 namespace ember {
 
 void SettingUI::OnCreate() {
-    BindSwitch(*musicToggle, &SetData::music, [] { Manager().SetBGMState(); });
-    BindSwitch(*audioToggle, &SetData::sound);
-    BindSwitch(*effectToggle, &SetData::effect,
+    BindSwitch(musicToggle, &SetData::music, [] { Manager().SetBGMState(); });
+    BindSwitch(audioToggle, &SetData::sound);
+    BindSwitch(effectToggle, &SetData::effect,
                [] { _EventCenter::Broadcast(EventCode::OnSetChanged_Eff, User().setData.effect); });
-    BindSwitch(*damageTextToggle, &SetData::damageText);
+    BindSwitch(damageTextToggle, &SetData::damageText);
     OnTapSilent(Btn_PrivacyPolicy, [] { VxSDKManager::Instance().OpenPrivacy(); });
     OnTapSilent(SDK_IDBtn, [this] { ShowAccountId(); });
     CloseOnTap(closeBtn);
@@ -22,9 +22,9 @@ void SettingUI::OnStart() {
     RebuildLayout(*headRect);
 }
 
-void SettingUI::BindSwitch(Toggle& toggle, bool SetData::*setting, Action onChange) {
-    toggle.SetOn(User().setData.*setting);
-    toggle.onValueChanged.Add(this, [setting, onChange = std::move(onChange)](bool isOn) {
+void SettingUI::BindSwitch(const Ref<Toggle>& toggle, bool SetData::*setting, Action onChange) {
+    toggle->SetOn(User().setData.*setting);
+    OnToggleSilent(toggle, [setting, onChange = std::move(onChange)](bool isOn) {
         User().setData.*setting = isOn;
         PlaySound(Tables().BtnAudio);  // After the change, so that switching the sound off is silent.
         Invoke(onChange);

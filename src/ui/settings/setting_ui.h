@@ -26,7 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void BindSwitch(Toggle& toggle, bool SetData::*setting, Action onChange = {});
+    void BindSwitch(const Ref<Toggle>& toggle, bool SetData::*setting, Action onChange = {});
     void ShowAccountId();
 };
 
