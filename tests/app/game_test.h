@@ -13,6 +13,7 @@ namespace ember {
 /// The whole game, played by taps. A command that fails ends the test with its reason.
 class GameTest : public testing::Test, public Driver {
 protected:
+    using Lines = std::vector<std::string>;
     using Driver::Tap;
 
     /// The content check cannot see a term whose key is put together at run time.
@@ -30,6 +31,26 @@ protected:
     void Tap(std::string_view target) {
         PlayUntil([&] { return TapObstacle(target).empty(); }, 3);
         Driver::Tap(target);
+    }
+
+    void WatchVideo() {
+        Until("SandboxAd.doneMark");
+        Tap("SandboxAd.closeBtn");
+        Wait(0.5f);
+    }
+
+    /// The events of one name since the last call, each as its values of `params` with blanks between.
+    Lines Sent(std::string_view name, std::initializer_list<std::string_view> params = {}) {
+        Lines lines;
+        for (const Event& event : Events()) {
+            if (event.name != name) continue;
+            std::string& line = lines.emplace_back();
+            for (const std::string_view param : params) {
+                const Json value = event.params[param];
+                line += (line.empty() ? "" : " ") + (value.IsText() ? value.Text() : value.Dump());
+            }
+        }
+        return lines;
     }
 
     /// How many lines of the log hold `text`.

@@ -7,7 +7,6 @@ namespace ember {
 /// The screens of the long game, played from a best level. The game starts on a Monday morning.
 class FeatureTest : public UITest {
 protected:
-    using Lines = std::vector<std::string>;
     static constexpr int secondsInDay = 24 * 3600;
 
     /// By way of the boot screen, which connects the store to the game.

@@ -34,7 +34,7 @@ TEST_F(GuideTest, ATaskCountsItsOwnDeedsReportsOnceAndPaysOnce) {
     TriggerTask(TaskEnum::AddOre, 3);
     TriggerTask(TaskEnum::AddOre, 3);
     EXPECT_EQ(Line(), "Mine ore: (4/4)");
-    EXPECT_THAT(Sent("GuideTask_Finish", "GuideTask_ID"), ElementsAre("AddOre_1"));
+    EXPECT_THAT(Sent("GuideTask_Finish", {"GuideTask_ID"}), ElementsAre("AddOre_1"));
 
     const uint64_t before = User().Money;
     Tap("BottomUIController.taskBtn");
@@ -42,7 +42,7 @@ TEST_F(GuideTest, ATaskCountsItsOwnDeedsReportsOnceAndPaysOnce) {
     Wait(4);
     const auto health = static_cast<float>(EnemiesController::GetEnemyValueForLevel(11, false)->health);
     EXPECT_EQ(User().Money - before, Truncate<uint64_t>(health * 0.6f));
-    EXPECT_THAT(Sent("GuideTask_Reward", "GuideTask_ID"), ElementsAre("AddOre_1"));
+    EXPECT_THAT(Sent("GuideTask_Reward", {"GuideTask_ID"}), ElementsAre("AddOre_1"));
     EXPECT_EQ(Bar().currentTask, Tables().TeachTaskList.at(1).task);
 }
 
@@ -88,7 +88,7 @@ TEST_F(GuideTest, ABoostGrowsByVideoUpToItsMaximum) {
     Tap("GetAwardPanel.noBtn");
 
     Tap("BottomUIController.speedUpBtn");
-    EXPECT_THAT(Sent("RV_Button_Show", "Position"), ElementsAre("RV_Profit", "RV_SpeedUp"));
+    EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), ElementsAre("RV_Profit", "RV_SpeedUp"));
     Tap("GameManager.speedUpPanel.yesBtn");
     WatchVideo();
     EXPECT_EQ(User().SpeedUpLevel, 10);

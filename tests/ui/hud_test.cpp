@@ -51,7 +51,7 @@ TEST_F(HudTest, ALockedFeatureTellsItsLevel) {
 TEST_F(HudTest, AVideoPaysTwoHundredGems) {
     StartPlaying(R"("Jade": 5, "Souls": 7, "RemoveAD": 1)");
     Tap("TopBarController.getJadeBtn");
-    EXPECT_THAT(Sent("RV_Button_Show", "Position"), ElementsAre("RV_JadeMore"));
+    EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), ElementsAre("RV_JadeMore"));
     Tap("GameManager.getJadePanel.yesBtn");
     EXPECT_EQ(TextOf("TopBarController.jadeText"), "205");
 

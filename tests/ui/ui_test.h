@@ -18,22 +18,6 @@ protected:
         ASSERT_TRUE(PlayUntil([&] { return !Shown("LoadingPanel"); }));
     }
 
-    /// The value of `param` in each event of that name since events were last read.
-    std::vector<std::string> Sent(std::string_view name, std::string_view param) {
-        std::vector<std::string> values;
-        for (const Event& event : Events()) {
-            if (event.name == name) values.push_back(event.params[param].Text());
-        }
-        return values;
-    }
-
-    void WatchVideo() {
-        Until("SandboxAd");
-        Wait(10);
-        Tap("SandboxAd.closeBtn");
-        Wait(1);
-    }
-
     static void EndLevel(bool isWin) { _EventCenter::Broadcast(EventCode::OnPassFinish, isWin); }
 };
 

@@ -87,7 +87,7 @@ TEST_F(BonusTest, AVideoRepeatsTheDayJustClaimedOnce) {
     EXPECT_FALSE(Shown("SignInBonusPanel.videoBtn"));
     Events();
     Tap("SignInBonusPanel.yesBtn");
-    EXPECT_EQ(Sent("RV_Button_Show", "Position"), Lines{"RV_DailyMore"});
+    EXPECT_EQ(Sent("RV_Button_Show", {"Position"}), Lines{"RV_DailyMore"});
     CollectRewards();
     Tap("SignInBonusPanel.videoBtn");
     EXPECT_EQ(Reported("Daily_Reward", {"Day_Num"}), Lines{"Daily_Reward 2"});

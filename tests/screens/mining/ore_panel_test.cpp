@@ -71,7 +71,7 @@ TEST_F(OrePanelTest, PickAxesComeBackByTheCountdownOrAllAtOnceForAVideo) {
     Tap("OrePanel.getPickAxeBtn");
     EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), Contains("RV_MiningEnergy"));
     Tap("GameManager.getPickAxePanel.yesBtn");
-    FinishVideo();
+    WatchVideo();
     EXPECT_EQ(TextOf("WeaponPanel.PickAxeText"), fmt::format("{0}/{0}", most));
 }
 
@@ -81,7 +81,7 @@ TEST_F(OrePanelTest, AChestGivesThreeOfThreeOresOnceADay) {
     Tap("OrePanel.oreChestBtn_2");
     EXPECT_THAT(Sent("RV_Button_Show", {"Position"}), ElementsAre("RV_Treasure2"));
     Tap("OreChestPanel.yesBtn");
-    FinishVideo();
+    WatchVideo();
     for (const OreEnum ore : {OreEnum::GoldOre, OreEnum::RefinedIronOre, OreEnum::IronSpiritStone}) {
         EXPECT_EQ(Ore(ore).count, 3);
     }

@@ -43,14 +43,14 @@ TEST_F(OutfitsTest, WhenBothGuaranteesFallDueTheRedComesFirst) {
               "By draw 8: Epic or Legendary for certain\nBy draw 57: Legendary for certain");
     EXPECT_EQ(TextOf("GetOutfitPanel.keyNumText"), "1");
     EXPECT_EQ(TextOf("WeaponPanel.panel_3_OutfitCountText"), "Backpack:5/240");
-    EXPECT_TRUE(User().IAPData.IsOutfitBonus_1_Showing);
+    EXPECT_THAT(TextOf("GameManager.iap_OutfitPanel.timerText"), testing::EndsWith(" 49h"));
 }
 
 TEST_F(OutfitsTest, WithoutKeysAVideoDrawsOnceADay) {
     OpenOutfits({});
     Tap("WeaponPanel.panel_3_GetOutfitBtn");
     Tap("GetOutfitPanel.video_1_Btn");
-    FinishVideo();
+    WatchVideo();
     Tap("RewardOutfitPanel.closeBtn");
     EXPECT_THAT(User().PlayerOutfitList, SizeIs(1));
     EXPECT_FALSE(Shown("GetOutfitPanel.video_1_Btn") || Shown("GetOutfitPanel.creat_1_Btn"));

@@ -17,7 +17,7 @@ protected:
         Events();
         Tap("LeftUIController.IAP_StoreBtn");
         Wait(0.5f);
-        return Sent("IAP_Button_Show", "IAP");
+        return Sent("IAP_Button_Show", {"IAP"});
     }
 
     void Buy(std::string_view button) {

@@ -47,9 +47,9 @@ TEST_F(TrainingTest, RowsFollowTheBalancesAndReportAVideoOnlyAsItAppears) {
     Option("ClearJade");
     EXPECT_EQ(Offer("ExerciseUI[0]"), "moneyButton");
     EXPECT_EQ(Offer("ExerciseUI[2]"), "videoButton");
-    EXPECT_EQ(Sent("RV_Button_Show", "Position"), Lines(5, "RV_AddBuff"));
+    EXPECT_EQ(Sent("RV_Button_Show", {"Position"}), Lines(5, "RV_AddBuff"));
     User().AddMoney(1);
-    EXPECT_EQ(Sent("RV_Button_Show", "Position"), Lines{});
+    EXPECT_EQ(Sent("RV_Button_Show", {"Position"}), Lines{});
     User().AddJade(1000);
     EXPECT_EQ(Offer("ExerciseUI[2]"), "moneyButton");
 }

@@ -13,8 +13,6 @@ namespace ember {
 /// The weapon hub and the screens around it, played after the tutorial.
 class HubTest : public GameTest {
 protected:
-    using Lines = std::vector<std::string>;
-
     /// `fields` is the inside of a save's JSON object.
     void StartWith(std::string_view fields) { StartGame(fmt::format(R"({{"isTeachCom": true, {}}})", fields)); }
 
@@ -29,26 +27,6 @@ protected:
     }
 
     void OpenHub() { Tap("PanelBtnController.weaponBtn"); }
-
-    void FinishVideo() {
-        Until("SandboxAd.doneMark");
-        Tap("SandboxAd.closeBtn");
-        Wait(0.5f);
-    }
-
-    /// The events of one name since the last call, each as its values of `params` with blanks between.
-    Lines Sent(std::string_view name, std::initializer_list<std::string_view> params = {}) {
-        Lines lines;
-        for (const Event& event : Events()) {
-            if (event.name != name) continue;
-            std::string& line = lines.emplace_back();
-            for (const std::string_view param : params) {
-                const Json value = event.params[param];
-                line += (line.empty() ? "" : " ") + (value.IsText() ? value.Text() : value.Dump());
-            }
-        }
-        return lines;
-    }
 
     static void SetTraining(ExerciseEnum kind, float value) {
         for (const auto& exercise : User().PlayerExerciseList) {

@@ -57,7 +57,7 @@ TEST_F(WeaponPanelTest, VideosForgeFiveTimesADayWhileMoneyIsShort) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(Shown("SwordUI.forgeBtn"));
         Tap("SwordUI.videoBtn");
-        FinishVideo();
+        WatchVideo();
     }
     EXPECT_EQ(Owned(0).forgeLevel, 5);
     EXPECT_FALSE(Shown("SwordUI.videoBtn"));
@@ -73,7 +73,7 @@ TEST_F(WeaponPanelTest, AVideoPaysAfterItsCardWasRebuilt) {
     OpenHub();
     Tap("SwordUI.videoBtn");
     WeaponHub().UpdatePanel_1();
-    FinishVideo();
+    WatchVideo();
     EXPECT_EQ(TextOf("SwordUI.forgeLevelText"), "+1");
     EXPECT_EQ(User().VideoBonusData.SwordUpCount, 4);
 }
