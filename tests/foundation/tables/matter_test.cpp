@@ -42,7 +42,7 @@ TEST_F(MatterTest, TheCheckPointsAtWhatTheRulesCannotWorkWith) {
         {R"(needsTime="120")", R"(needsTime="121")", "between 1 and 120"},
         {R"("PassReach" targetValue="20")", R"("PassReach" targetValue="19")", "comes before a PassReach"},
         {R"(swords/07)", R"(swords/77)", "swords/77"},
-        {R"(<row awardEnum="NoAD")", R"(<row colour="red" awardEnum="NoAD")", "nothing reads 'colour'"},
+        {R"(<row awardEnum="NoAD")", R"(<row colour="red" awardEnum="NoAD")", "nothing here reads 'colour'"},
     };
     EXPECT_THAT(CheckMatter(), testing::IsEmpty());
     const std::string shipped = *App<Content>().Read("data/Matter.xml");
