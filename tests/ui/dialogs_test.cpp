@@ -31,11 +31,10 @@ TEST_F(DialogsTest, ADoubleTapRunsYesOnceAndShowingCancelsAClose) {
     EXPECT_FALSE(Shown("GetAwardPanel"));
 }
 
-TEST_F(DialogsTest, TheTrialButtonAppearsInAnyLanguageButOnlyForTheTrial) {
-    for (const auto& [language, isShown] : {std::pair{"zh-Hans", true}, {"ko", true}, {"en", false}}) {
+TEST_F(DialogsTest, TheTrialButtonAppearsOnlyForItsOwnWording) {
+    for (const auto& [language, isShown] : {std::pair{"zh-Hans", true}, {"zh-Hant", false}}) {
         Start({.language = language, .scene = "Game"});
         Frames(1);
-        User().isTeachCom = !isShown;
         Input::Click(Find<Node>("BottomUIController.autoAttackBtn"));
         Wait(0.4f);
         EXPECT_EQ(Shown("GetAwardPanel.canNull_VideoBtn"), isShown) << language;

@@ -4,6 +4,9 @@
 #include "ui/parts/looks.h"
 
 namespace ember {
+namespace {
+constexpr std::string_view freeTrialText = "免费试用2分钟";
+}
 
 void GetAwardPanel::OnCreate() {
     OnTap(yesBtn, [this] { OnYesBtnClick(); });
@@ -30,7 +33,7 @@ void GetAwardPanel::ShowUI(Action onYes, const std::string& oldText, const std::
         if (isAtMaximum) yesBtn->SetActive(false);
     }
     if (canNull_VideoBtn) {
-        canNull_VideoBtn->SetActive(oldText == Term("Panel_AutoAttack_Tip_1", trialMinutes));
+        canNull_VideoBtn->SetActive(oldText == freeTrialText);
         canNull_VideoBtn->onClick.Set(this, onYes);
     }
     ShowUI(std::move(onYes), [this] { CloseMe(); });

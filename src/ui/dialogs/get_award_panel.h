@@ -15,8 +15,6 @@ class GetAwardPanel : public UI {
 public:
     /// As a new value, this says that the boost can grow no further.
     static constexpr std::string_view atMaximum = "已最大";
-    /// Of the free trial of auto-attack.
-    static constexpr int trialMinutes = 2;
 
     Ref<Button> yesBtn, noBtn;
     OptionalRef<Button> closeBtn;

@@ -17,6 +17,7 @@
 namespace ember {
 namespace {
 
+constexpr int trialMinutes = 2;
 constexpr int videoMinutes = 20;
 
 std::string BoostText(int level) {
@@ -58,7 +59,7 @@ void BottomUIController::OnAutoAttackBtnClick() {
     if (User().AutoAttackDuration > 0) return;
     ReportVideoOffer(VxRVPositionName::RV_AutoAtt);
     const bool isTrial = !User().isTeachCom;
-    const int minutes = isTrial ? GetAwardPanel::trialMinutes : videoMinutes;
+    const int minutes = isTrial ? trialMinutes : videoMinutes;
     const Action grant = [self = Ref(this), minutes] {
         User().AutoAttackDuration = static_cast<float>(minutes * 60);
         if (self) self->UpdateAutoAttackTimerText();
