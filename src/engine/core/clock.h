@@ -19,7 +19,6 @@ struct LocalTime {
     int64_t ToUnix() const;
     /// Whole days from 1 January 1970 to this date.
     int64_t DayNumber() const;
-    int SecondOfDay() const { return hour * 3600 + minute * 60 + second; }
 };
 
 /// The one source of the date and of real time: `App<Clock>()`.

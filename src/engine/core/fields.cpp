@@ -9,7 +9,7 @@ namespace {
 size_t ParseFloats(std::string_view text, std::array<float, 4>& values) {
     size_t count = 0;
     for (std::string_view word; !(word = TakeWord(text)).empty(); ++count) {
-        if (count == values.size() || !ParseField(word, values[count]) || !std::isfinite(values[count])) return 0;
+        if (count == values.size() || !ParseField(word, values[count])) return 0;
     }
     return count;
 }

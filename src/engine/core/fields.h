@@ -48,6 +48,7 @@ bool ParseField(std::string_view text, T& value) requires std::is_arithmetic_v<T
         parsed = ParseEnum<T>(text);
     } else {
         parsed = ParseNumber<T>(text);
+        if (parsed && !std::isfinite(*parsed)) return false;
     }
     value = parsed.value_or(value);
     return parsed.has_value();

@@ -18,7 +18,6 @@ public:
     /// (0, 1) shows the content's top left, and (1, 0) its bottom right.
     Vec2 NormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, 1 - value); }
-    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
     /// Stops, and moves at once by the least that shows the whole of a node of the content.
     void ScrollIntoView(const Node& node);
 

@@ -100,6 +100,7 @@ TEST_F(SceneFile, MistakesAreToldWithFileLineAndName) {
         {R"(<node component="Missing"/>)", "Missing"},
         {R"(<label wieght="2"/>)", "wieght"},
         {R"(<label weight="2.5"/>)", "weight"},
+        {R"(<node rotation="nan"/>)", "rotation"},
         {R"(<node anchor="middle"/>)", "middle"},
         {R"(<node size="nan 4"/>)", "nan"},
         {R"(<image sprite="icons/none"/>)", "icons/none"},
