@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/package/package_manifest.h"
 #include "engine/core/content_error.h"
 #include "engine/core/digest.h"
+#include "engine/package/package_manifest.h"
 #include "engine/storage/files.h"
 
 namespace ember::content_build {
