@@ -75,7 +75,9 @@ AudioDevice::Sample& AudioDevice::Decoded(Clip clip) {
     const auto [entry, isNew] = samples.try_emplace(clip.Path());
     if (isNew) {
         const std::string bytes = App<Content>().Read(clip.Path()).value_or("");
-        entry->second.chunk.reset(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE));
+        // The mixer, when told to close the reader, forgets to for a file of no known format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader(Reader(bytes), SDL_RWclose);
+        entry->second.chunk.reset(Mix_LoadWAV_RW(reader.get(), SDL_FALSE));
         if (!entry->second.chunk) LogUnplayable(clip);
     }
     return entry->second;
