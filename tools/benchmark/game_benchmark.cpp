@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <thread>
 
@@ -156,6 +158,39 @@ void StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(StartUp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A minimised window plays sixty frames a second and draws none.
+void HeaviestBattleMinimised(benchmark::State& state) {
+    HeaviestBattle battle;
+    const std::clock_t start = std::clock();
+    const double elapsed = Milliseconds([&] {
+        for ([[maybe_unused]] auto iteration : state) {
+            battle.Frames(1);
+            std::this_thread::sleep_for(std::chrono::duration<double>(Time::frameLength));
+        }
+    });
+    const double busy = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["percent_of_a_core"] = 100 * busy / elapsed;
+}
+BENCHMARK(HeaviestBattleMinimised)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// All that is allocated in the heaviest battle with the hub open. Software OpenGL keeps its textures there too.
+void Memory(benchmark::State& state) {
+    const double before = HeapMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        HeaviestBattle battle;
+        Window& window = OpenWindow();
+        battle.Tap("PanelBtnController.weaponBtn");
+        for (int frame = 0; frame < 120; ++frame) WholeFrame(battle, window);
+        state.counters["heap_MB"] = HeapMegabytes() - before;
+    }
+}
+BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
