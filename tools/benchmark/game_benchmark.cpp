@@ -14,6 +14,7 @@
 #include "engine/graphics/drawing/draw_pass.h"
 #include "engine/graphics/window/renderer.h"
 #include "engine/graphics/window/window.h"
+#include "engine/scene/scene.h"
 #include "foundation/foundation.h"
 #include "ui/dialogs/reward_group_panel.h"
 
@@ -100,6 +101,15 @@ Window& OpenWindow() {
     return window;
 }
 
+/// Past the uploads that the boot screen would have hidden.
+Window& OpenSettledWindow() {
+    Window& window = OpenWindow();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int frame = 0; frame < 30; ++frame) window.Draw();
+    Finish(window.GetRenderer().Native());
+    return window;
+}
+
 double WholeFrame(Driver& game, Window& window) {
     return Milliseconds([&] {
         game.Frames(1);
@@ -110,7 +120,7 @@ double WholeFrame(Driver& game, Window& window) {
 
 void HeaviestBattleWholeFrame(benchmark::State& state) {
     HeaviestBattle battle;
-    Window& window = OpenWindow();
+    Window& window = OpenSettledWindow();
     std::vector<double> times;
     double bare = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -129,7 +139,7 @@ void LargestJadePackFlies(benchmark::State& state) {
     game.Start({.state = R"({"isTeachCom": true})", .size = {1280, 720}, .scene = "Game"});
     ShowRewards({0, 22000, 0, 0});
     game.Wait(3);
-    Window& window = OpenWindow();
+    Window& window = OpenSettledWindow();
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         const double tap = Milliseconds([] { Manager().rewardGroupPanel->CloseMe(); });
@@ -140,6 +150,16 @@ void LargestJadePackFlies(benchmark::State& state) {
 }
 BENCHMARK(LargestJadePackFlies)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// In real time, as the window does it: a frame that is late is played but not drawn.
+void PlayBootScreen(Driver& game) {
+    for (auto due = std::chrono::steady_clock::now(); App<Scene>().Name() != "Game"; game.Frames(1)) {
+        due += std::chrono::microseconds(1'000'000 / Time::framesPerSecond);
+        if (std::chrono::steady_clock::now() < due) App<Window>().Draw();
+        std::this_thread::sleep_until(due);
+    }
+    WholeFrame(game, App<Window>());
+}
+
 /// From nothing to the first drawn frame of the game scene, less the second for which the boot screen always stays.
 void StartUp(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
@@ -148,12 +168,8 @@ void StartUp(benchmark::State& state) {
             game.Start({.size = {1280, 720}});
             OpenWindow();
         });
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double toGame = Milliseconds([&] {
-            game.Until("GameUI");
-            WholeFrame(game, App<Window>());
-        });
-        state.SetIterationTime((toBootScreen + toGame) / 1000);
+        const double toGame = Milliseconds([&] { PlayBootScreen(game); });
+        state.SetIterationTime((toBootScreen + toGame) / 1000 - 1);
         state.counters["to_boot_screen_ms"] = toBootScreen;
     }
 }

@@ -44,6 +44,13 @@ PageDecoder::PageDecoder() {
     }
 }
 
+std::optional<std::string> PageDecoder::FindReady() const {
+    for (const auto& [file, pixels] : pending) {
+        if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return file;
+    }
+    return std::nullopt;
+}
+
 PagePixels PageDecoder::Take(const std::string& file) {
     auto started = pending.extract(file);
     PagePixels pixels = started ? started.mapped().get() : Decode(Read(file));

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ using PagePixels = std::vector<Surface>;
 class PageDecoder {
 public:
     PageDecoder();
+    /// A page that `Take` would give without waiting.
+    std::optional<std::string> FindReady() const;
     /// Waits for the page if it is not ready. A page that was mounted later is decoded now.
     PagePixels Take(const std::string& file);
 

@@ -17,18 +17,19 @@ SDL_BlendMode PremultipliedBlend() {
 
 #define GL_FUNCTION(name) reinterpret_cast<decltype(&(name))>(SDL_GL_GetProcAddress(#name))
 
-/// SDL has no call for smaller copies. Only the nearest is sampled, and the bias keeps that from blurring.
-void AddMipmaps(SDL_Texture* texture, const PagePixels& copies) {
-    const int levels = static_cast<int>(copies.size()) - 1;
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+/// Replaces the texture's storage, since SDL has no call for smaller copies. Only the nearest copy is sampled, and the
+/// bias keeps that from blurring.
+void Upload(SDL_Texture* texture, const PagePixels& copies) {
+    const int levels = static_cast<int>(copies.size());
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) ThrowSdlError("fill a texture");
     const auto set = GL_FUNCTION(glTexParameterf);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels));
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels - 1));
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);
 
     const auto upload = GL_FUNCTION(glTexImage2D);
     GL_FUNCTION(glPixelStorei)(GL_UNPACK_ROW_LENGTH, 0);
-    for (int level = 1; level <= levels; ++level) {
+    for (int level = 0; level < levels; ++level) {
         const Surface& picture = copies[level];
         upload(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_BGRA, GL_UNSIGNED_BYTE, picture->pixels);
     }
@@ -76,6 +77,8 @@ void Renderer::Draw(const DrawList::Batch& batch) {
 
 void Renderer::Present() {
     SDL_RenderPresent(Native());
+    // One page a frame, so that all are in place before the screens that need them.
+    if (const auto file = decoder.FindReady()) TextureOf({&*file});
 }
 
 Surface Renderer::Capture(const DrawList& list) {
@@ -115,10 +118,9 @@ Renderer::Texture Renderer::MakeTexture(int width, int height, int access) const
 Renderer::Texture Renderer::Load(const std::string& file) {
     const PagePixels copies = decoder.Take(file);
     if (copies.empty()) return nullptr;
-    const Surface& picture = copies.front();
-    Texture texture = MakeTexture(picture->w, picture->h, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
-    AddMipmaps(texture.get(), copies);
+    // Made at its full size, it would be allocated and cleared twice.
+    Texture texture = MakeTexture(1, 1, SDL_TEXTUREACCESS_STATIC);
+    Upload(texture.get(), copies);
     return texture;
 }
 

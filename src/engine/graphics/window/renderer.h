@@ -15,7 +15,7 @@ struct SDL_Window;
 
 namespace ember {
 
-/// Carries out draw lists with OpenGL. A page becomes a texture when it is first drawn from.
+/// Carries out draw lists with OpenGL. A page becomes a texture once it is decoded, or when it is first drawn from.
 class Renderer {
 public:
     explicit Renderer(SDL_Window& window);
