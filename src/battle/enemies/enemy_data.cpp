@@ -42,7 +42,7 @@ int EnemyData::ResistanceTo(DamageType damageType) const {
 void EnemyData::Dead() {
     isAlive = false;
     enemiesController->EnemyDead(*this);
-    User().AddMoney(Truncate<uint64_t>((isBoss ? 0.03f : 0.18f) * static_cast<float>(maxHealth)));
+    User().AddMoney(_Expand::Times(maxHealth, isBoss ? 0.03f : 0.18f));
     parent->OnDead();
 }
 

@@ -24,10 +24,6 @@ struct BossFactors {
 
 constexpr BossFactors bossFactors[] = {{20, 10, 4}, {10, 8, 3}, {5, 4.5f, 2}, {1, 5, 4}};
 
-uint64_t Times(uint64_t value, float factor) {
-    return Truncate<uint64_t>(static_cast<float>(value) * factor);
-}
-
 uint64_t GrownBy(uint64_t value, float share) {
     return SaturatingAdd(value, Truncate<int64_t>(share * static_cast<float>(value)));
 }
@@ -37,20 +33,20 @@ Stats TabledStats(int level) {
     const MatterSwordData& sword = Tables().SwordList.at(level / levelsPerSword + 1);
     const float share = static_cast<float>(level % levelsPerSword) / levelsPerSword;
     return {level <= 5 ? 60 : GrownBy(SaturatingMul(sword.baseAttack, 3), share),
-            GrownBy(Times(sword.baseDurability, 0.04f), share)};
+            GrownBy(_Expand::Times(sword.baseDurability, 0.04f), share)};
 }
 
 Stats EndlessStats(int level) {
     const MatterSwordData& sword = Tables().SwordList.at(lastTabledLevel / levelsPerSword);
     const int beyond = level - lastTabledLevel;
-    return {Times(sword.baseAttack, static_cast<float>(beyond) / levelsPerSword * 0.5f + 3),
-            SaturatingAdd(Times(sword.baseDurability, 0.04f), beyond)};
+    return {_Expand::Times(sword.baseAttack, static_cast<float>(beyond) / levelsPerSword * 0.5f + 3),
+            SaturatingAdd(_Expand::Times(sword.baseDurability, 0.04f), beyond)};
 }
 
 Stats ForBoss(Stats stats, int level) {
     const auto applies = [level](const BossFactors& row) { return level % row.everyNthLevel == 0; };
     const BossFactors& factors = *std::ranges::find_if(bossFactors, applies);
-    return {Times(stats.health, factors.health), Times(stats.armor, factors.armor)};
+    return {_Expand::Times(stats.health, factors.health), _Expand::Times(stats.armor, factors.armor)};
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ std::shared_ptr<EnemyData> EnemiesController::GetEnemyValueForLevel(int passCoun
 }
 
 uint64_t EnemiesController::ScaledToBestLevel(float factor) {
-    return Times(GetEnemyValueForLevel(User().MaxPassLevel, false)->maxHealth, factor);
+    return _Expand::Times(GetEnemyValueForLevel(User().MaxPassLevel, false)->maxHealth, factor);
 }
 
 }  // namespace ember

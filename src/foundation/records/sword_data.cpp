@@ -134,7 +134,7 @@ uint64_t SwordData::GetForgeNeedsMoney() const {
         return std::numeric_limits<uint64_t>::max();
     }
     const uint64_t nextAttack = _Expand::Amended(baseAttack, ForgePercent(forgeLevel + 1));
-    const auto price = Truncate<uint64_t>(static_cast<float>(nextAttack) * 3);
+    const uint64_t price = _Expand::Times(nextAttack, 3);
     return _Expand::Amend(price, 100 - UserDataGet::GetExerciseValue(ExerciseEnum::ForgeNeedsMoneyReduce));
 }
 

@@ -64,11 +64,10 @@ bool TryPay(int& balance, float price, EventCode changed, std::string_view short
 }
 
 bool TryUseGem(UserData& user, const Gem& gem, uint64_t value) {
-    constexpr uint64_t gemsForAVideo = 200;
     if (TryPay(user.*gem.balance, value, gem.changed, gem.shortTerm)) return true;
     if (user.IAP_TryTipStartNode()) return false;
     const Action watch = [&gem] {
-        SDKManager::PlayVideo(gem.position, [&gem] { AddGem(User(), gem, gemsForAVideo); });
+        SDKManager::PlayVideo(gem.position, [&gem] { AddGem(User(), gem, UserData::gemsPerVideo); });
     };
     Presentation::Show(gem.offer, watch, Action());
     return false;

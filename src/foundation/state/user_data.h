@@ -28,6 +28,8 @@ public:
     static constexpr int maxBoostLevel = 10;
     static constexpr int percentPerBoostLevel = 20;
     static constexpr int mostSwords = 20;
+    /// The jade or souls that one video gives.
+    static constexpr uint64_t gemsPerVideo = 200;
     /// A report timer at this value is not running.
     static constexpr float noReportDue = -2;
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/xml_checks.h"
 #include "foundation/state/game_set.h"
+#include "foundation/utilities/expand.h"
 #include "foundation/utilities/qel_log.h"
 
 namespace ember {
@@ -92,10 +93,6 @@ void ReadIcons(Matter& matter, const XmlElement& element) {
     read.RefuseOthers();
 }
 
-uint64_t Times(uint64_t value, float factor) {
-    return Truncate<uint64_t>(factor * static_cast<float>(value));
-}
-
 }  // namespace
 
 const XmlElement& Matter::Section(const XmlElement& root, std::string_view tag) {
@@ -123,8 +120,8 @@ void Matter::UpdateSwordValue() {
         }
         const float slowing = static_cast<float>(i - 1) / 40;
         _QelLog::PrintCyan(slowing, "");
-        row.baseAttack = Times(SwordList[i - 1].baseAttack, 2.7f - slowing);
-        row.baseDurability = Times(SwordList[i - 1].baseDurability, i == 2 ? 2.4f : 1.4f);
+        row.baseAttack = _Expand::Times(SwordList[i - 1].baseAttack, 2.7f - slowing);
+        row.baseDurability = _Expand::Times(SwordList[i - 1].baseDurability, i == 2 ? 2.4f : 1.4f);
     }
     for (int i = 0; i < std::ssize(ForgeNeedsOreList); ++i) ForgeNeedsOreList[i].level = i;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/language/language.h"
 #include "foundation/state/game_set.h"
+#include "foundation/utilities/expand.h"
 #include "foundation/utilities/qel_log.h"
 
 namespace ember {
@@ -219,7 +220,7 @@ uint64_t UserDataGet::GetValueOfValueCurve(uint64_t baseNeedsValue, int myLevel)
     uint64_t value = baseNeedsValue;
     for (int step = 0; step < myLevel; ++step) {
         const float factor = 2 - 0.97f * std::sqrt(static_cast<float>(step) / (lastCurveLevel - 1));
-        value = Truncate<uint64_t>(factor * static_cast<float>(value));
+        value = _Expand::Times(value, factor);
     }
     return value;
 }

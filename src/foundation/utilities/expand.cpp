@@ -38,6 +38,10 @@ uint64_t _Expand::Amend(uint64_t value, float percentage) {
     return share < 0 ? static_cast<uint64_t>(Truncate<int64_t>(share)) : Truncate<uint64_t>(share);
 }
 
+uint64_t _Expand::Times(uint64_t value, float factor) {
+    return Truncate<uint64_t>(static_cast<float>(value) * factor);
+}
+
 uint64_t _Expand::Amended(uint64_t value, float percentage) {
     const float share = Share(value, percentage);
     const auto amount = Truncate<uint64_t>(std::abs(share));

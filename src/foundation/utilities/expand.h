@@ -24,6 +24,8 @@ public:
     static uint64_t Amend(uint64_t value, float percentage);
     /// `value` plus `percentage` percent of it, stopping at 0 and at the largest value.
     static uint64_t Amended(uint64_t value, float percentage);
+    /// The product in single precision, truncated.
+    static uint64_t Times(uint64_t value, float factor);
 
     /// True `value` times in a hundred. Only whole percents count.
     static bool RA(int value) { return RA(static_cast<float>(value)); }

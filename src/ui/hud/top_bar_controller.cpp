@@ -7,9 +7,6 @@
 #include "ui/hud/views.h"
 
 namespace ember {
-namespace {
-constexpr uint64_t videoGems = 200;
-}
 
 void TopBarController::OnCreate() {
     GameSet::instance().TopBarController = this;
@@ -19,10 +16,12 @@ void TopBarController::OnCreate() {
     Listen(EventCode::OnUpdateSouls, &TopBarController::UpdateSouls);
     OnTap(setBtn, [] { Manager().settingUI->ShowUI(); });
     OnTapSilent(getJadeBtn, [] {
-        OfferVideo(*Manager().getJadePanel, VxRVPositionName::RV_JadeMore, [] { User().AddJade(videoGems); });
+        OfferVideo(*Manager().getJadePanel, VxRVPositionName::RV_JadeMore,
+                   [] { User().AddJade(UserData::gemsPerVideo); });
     });
     OnTapSilent(getSoulsBtn, [] {
-        OfferVideo(*Manager().getSoulsPanel, VxRVPositionName::RV_GemsMore, [] { User().AddSouls(videoGems); });
+        OfferVideo(*Manager().getSoulsPanel, VxRVPositionName::RV_GemsMore,
+                   [] { User().AddSouls(UserData::gemsPerVideo); });
     });
 }
 
