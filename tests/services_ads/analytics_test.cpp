@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/files.h"
+#include "services/core/vx_tools.h"
 #include "services/debug/vx_debug_menu.h"
 #include "services/native/native_replies.h"
 #include "services_ads/ads_test.h"
@@ -190,6 +191,51 @@ TEST_F(Analytics, TheDeviceIsNewOnceAndKeepsItsId) {
     EXPECT_THAT(TakeEventNames(Service::Product, "new_device"), IsEmpty());
     EXPECT_EQ(Probe()["device_id"].Text(), id);
     EXPECT_THAT(ReadFile(dataFolder.Path() + "/analytics/product.jsonl").value_or(""), HasSubstr(R"("name":"probe")"));
+}
+
+TEST_F(Analytics, AGuestLoginWaitingForTheDeviceIdStillLetsTheHubHaveIt) {
+    Create();
+    Sdk().Login(VxLoginType::LOGIN_BY_GUESTER, nullptr);
+    Sdk().InitializeSdk();
+    Play(2);
+    const std::string id = VxTools::GetPlayerPrefsString("DeviceID");
+    ASSERT_NE(id, "");
+    // Both asked. The bridge sets the property at each of the two replies, and the hub at the first, once the
+    // waiting login has had it.
+    Texts setIds;
+    int loginAnswers = 0;
+    for (const Json& record : App<sandbox::Records>().Take(Service::Product)) {
+        if (record["call"].Text() == "superProperties" && record["params"]["device_id"].IsText()) {
+            setIds.push_back(record["params"]["device_id"].Text());
+        }
+        loginAnswers += record["name"].Text() == "Login_Enter_Fail";
+    }
+    EXPECT_THAT(setIds, ElementsAre(id, id, id));
+    EXPECT_EQ(loginAnswers, 1);
+}
+
+TEST_F(Analytics, TheSocialSdkIsActivatedOnlyOnceItHasStarted) {
+    const auto calls = [] {
+        Texts names;
+        for (const Json& record : App<sandbox::Records>().Take(Service::Social)) {
+            names.push_back(record["call"].Text() + " " + record["name"].Text());
+        }
+        return names;
+    };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        Reinstall();
+        Create(fmt::format(R"({{"social": {{"initFails": {}}}}})", fails));
+        Sdk().InitializeSdk();
+        Play(1);
+        const Texts started = {"event activate", "switch advertiserIdCollection", "switch advertiserTracking",
+                               "switch autoLogAppEvents"};
+        EXPECT_EQ(calls(), fails ? Texts{} : started);
+        app->SetFocus(false);
+        app->SetFocus(true);
+        Play(1);
+        EXPECT_EQ(calls(), fails ? Texts{} : Texts{"event activate"});
+    }
 }
 
 TEST_F(Analytics, PushMessagesWithDataReachTheHost) {

@@ -44,8 +44,10 @@ EventParams AutoEventProperties() {
     return properties;
 }
 
+/// The library calls this when its start is over, whether or not it succeeded.
 void OnSocialSdkReady() {
     SocialSdk& social = App<SocialSdk>();
+    if (!social.IsInitialized()) return;
     social.ActivateApp();
     social.SetAdvertiserIdCollection(true);
     social.SetAdvertiserTracking(true);
@@ -71,9 +73,17 @@ void VxAnalyticsManager::OnFocusChanged(bool hasFocus) {
 void VxAnalyticsManager::PrepareDeviceID() {
     const std::string stored = VxTools::GetPlayerPrefsString(deviceIdKey, "");
     if (!stored.empty()) return SetSuperProperties({{"device_id", stored}});
-    // A guest login that is waiting for the id must not be put out, and it stores the id just the same.
+    const auto gotId = [](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); };
+    // A guest login may be waiting for the id already: the one reply answers it first, and then the hub.
     auto& pending = App<VxNativeCallback>().mGetDeviceIDCallback;
-    if (!pending) pending = [](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); };
+    if (pending) {
+        pending = [waiting = std::move(pending), gotId](const RspGaid& reply) {
+            waiting(reply);
+            gotId(reply);
+        };
+    } else {
+        pending = gotId;
+    }
     VxNativeInterface::Instance().GetDeviceID();
 }
 

@@ -118,7 +118,7 @@ public:
 
     void Init(Action done) override {
         After(0, [this, done = std::move(done)] {
-            isInitialized = true;
+            isInitialized = !App<Settings>()["social"]["initFails"].Bool();
             Invoke(done);
         });
     }
