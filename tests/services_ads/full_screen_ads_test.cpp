@@ -225,6 +225,44 @@ TEST_F(RewardedAds, AFillFromTheH5SourcePays) {
     EXPECT_THAT(answers, ElementsAre("reward"));
 }
 
+TEST_F(RewardedAds, AFillReadsTheSwitchAgainAtItsClose) {
+    Start(Only("inter", "", R"(, "IV_Fill": "1")"));
+    TakeEvents(Service::Mobile);
+    RequestReward();
+    EXPECT_EQ(ShownSource(), "inter");
+    EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre("IV_Fill_1"));
+    Watch(0.1f);
+    EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre("IV_Fill_1"));
+    EXPECT_THAT(answers, ElementsAre("reward"));
+}
+
+TEST_F(RewardedAds, AnH5FillIsShownAtThePositionOfTheH5Show) {
+    Start(Only("none", "", R"(, "IV_Fill": "1")"));
+    sandbox::NativeLayer& layer = App<sandbox::NativeLayer>();
+    int asked = 0;
+    int readyFrom = 0;
+    layer.Handle(Protocol::REQ_IS_H5_READY, [&](const std::string&) { return ++asked > readyFrom ? "1" : "0"; });
+    layer.Handle(Protocol::REQ_GET_H5_REVENUE, [](const std::string&) { return "0.5"; });
+    layer.Handle(Protocol::REQ_SHOW_H5_INTERAD, [&](const std::string&) {
+        layer.Reply(Protocol::RESP_INTER_AD_EVENT, R"({"code": 2, "revenue": 0.5})");
+        layer.Reply(Protocol::RESP_INTER_AD_EVENT, R"({"code": 5})");
+        return "";
+    });
+    Sdk().ShowInterstitial("pause", VxIVADType::IV3, [this] { answers.emplace_back("closed"); });
+    Play(1);
+    // Then it is ready only for the interstitial's test, after the rewarded request's two.
+    asked = 0;
+    readyFrom = 2;
+    RequestReward();
+    Play(1);
+    Texts positions;
+    for (const Json& event : TakeEvents()) {
+        if (event["name"].Text() == "IV_Show") positions.push_back(event["params"]["Position"].Text());
+    }
+    EXPECT_THAT(positions, ElementsAre("pause", "Fill_pause"));
+    EXPECT_THAT(answers, ElementsAre("closed", "reward"));
+}
+
 TEST_F(RewardedAds, ReviewModeShowsOnlyTheReviewUnit) {
     Start(R"({"remoteConfig": {"Mode_Switch": "Review", "AdLoading_Time": 2}, "ads": {"fill": true}})");
     EXPECT_FALSE(Sdk().IsInterstitialReady());

@@ -102,7 +102,7 @@ void VxH5Ad::OnRewardPlayFail() {
 }
 
 void VxH5Ad::OnInterStartPlay(double revenue) {
-    VxInterstitialAd::Instance().OnShown(Summary(revenue));
+    VxInterstitialAd::Instance().OnShown(mAdPos, Summary(revenue));
     Analytics().TrackH5RevenueEvent(revenue, "INTER");
 }
 

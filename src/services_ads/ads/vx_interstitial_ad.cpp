@@ -39,8 +39,10 @@ void VxInterstitialAd::SetInterstitialCallback() {
         LoadInterstitial();
     });
     units.hidden.Add(this, [this](const AdLoadInfo&) {
-        OnClosed();
+        CloseStep();
+        videoStartTime = RealTime();
         LoadInterstitial();
+        Analytics().InitAdjust();
     });
 }
 
@@ -92,7 +94,7 @@ void VxInterstitialAd::ShowInterstitial(std::string position, VxIVADType type, A
 
 void VxInterstitialAd::CheckRevenueShowInter() {
     const VxRevenueAdsType source = sources.Choose();
-    if (source == VxRevenueAdsType::Null) return EndShow(false);
+    if (source == VxRevenueAdsType::Null) return EndUnshown();
     if (source == VxRevenueAdsType::H5) VxH5Ad::Instance().OnInterAdCloseCallback = [] { Instance().OnClosed(); };
     sources.Show(source, mIVPos);
 }
@@ -102,22 +104,35 @@ void VxInterstitialAd::OnShown(const AdSummary& ad) {
     sources.ReportShow(rewarded.IsFilling() ? rewarded.FillPosition() : mIVPos, ad);
 }
 
+void VxInterstitialAd::OnShown(const std::string& h5Position, const AdSummary& ad) {
+    sources.ReportShow(VxRewardAd::Instance().IsFilling() ? VxRewardAd::FillPosition(h5Position) : h5Position, ad);
+}
+
 void VxInterstitialAd::OnShowFailed() {
     Analytics().TrackEvent(Names::VX_IV_ShowFail);
-    EndShow(false);
+    EndUnshown();
 }
 
 void VxInterstitialAd::OnClosed() {
-    if (currentShowIVADType != VxIVADType::Null) SaveCurrentTimeInterVal(currentShowIVADType);
-    videoStartTime = RealTime();
-    EndShow(true);
+    CloseStep();
     Analytics().InitAdjust();
+    videoStartTime = RealTime();
 }
 
-void VxInterstitialAd::EndShow(bool wasShown) {
+void VxInterstitialAd::CloseStep() {
+    VxAdsManager::Instance().ResumeGame();
+    VxRewardAd& rewarded = VxRewardAd::Instance();
+    if (rewarded.IsFilling() && VxRewardAd::IsFillOn()) return rewarded.EndFill(true);
+    // Taken first, as the close action may begin the next show.
+    const VxIVADType shown = std::exchange(currentShowIVADType, VxIVADType::Null);
+    InvokeOnce(m_interCloseCallback);
+    if (shown != VxIVADType::Null) SaveCurrentTimeInterVal(shown);
+}
+
+void VxInterstitialAd::EndUnshown() {
     VxAdsManager::Instance().ResumeGame();
     currentShowIVADType = VxIVADType::Null;
-    if (VxRewardAd::Instance().IsFilling()) return VxRewardAd::Instance().EndFill(wasShown);
+    if (VxRewardAd::Instance().IsFilling()) return VxRewardAd::Instance().EndFill(false);
     InvokeOnce(m_interCloseCallback);
 }
 

@@ -33,7 +33,10 @@ public:
 
     // What becomes of an ad of any source.
     void OnShown(const AdSummary& ad);
+    /// An H5 ad goes by the position of its own show, in a fill too.
+    void OnShown(const std::string& h5Position, const AdSummary& ad);
     void OnShowFailed();
+    /// The close of a second-network or H5 ad; the mediation service's has its own order.
     void OnClosed();
 
 private:
@@ -43,8 +46,11 @@ private:
     static bool IfFirstCheckPlayerPrefs(VxIVADType type);
     bool HasIntervalPassed(VxIVADType type) const;
 
-    /// Gives the focus back and answers whoever asked for the show.
-    void EndShow(bool wasShown);
+    /// Gives the focus back and answers whoever asked for the ad that has closed: the rewarded request of a fill, while
+    /// the remote switch still allows one, or else the opportunity.
+    void CloseStep();
+    /// Gives the focus back and answers whoever asked for an ad that was not shown.
+    void EndUnshown();
 
     std::optional<platform::AdLoadInfo> interAdInfo;
     std::optional<platform::AdLoadInfo> spareInterAdInfo;

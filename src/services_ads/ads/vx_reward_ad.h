@@ -26,13 +26,14 @@ public:
 
     /// True while an interstitial stands in for the rewarded ad.
     bool IsFilling() const { return m_sendReward; }
-    std::string FillPosition() const { return "Fill_" + mRVPos; }
+    std::string FillPosition() const { return FillPosition(mRVPos); }
+    static std::string FillPosition(const std::string& position) { return "Fill_" + position; }
+    /// The remote switch that lets an interstitial stand in. Each read is reported.
+    static bool IsFillOn();
     /// Ends the fill: its interstitial was watched, or could not be shown.
     void EndFill(bool wasShown);
 
 private:
-    static bool IsFillOn();
-
     void EndEarlierRequest();
     void CheckRevenueShowReward();
     void DoFailCallback();
