@@ -134,6 +134,33 @@ TEST_F(Swords, EachSkillHitsItsOwnAreaWithItsOwnKindOfDamage) {
     EXPECT_EQ(Logged("范围技能碰撞到了非怪物单位"), 0);
 }
 
+TEST_F(Swords, IceTheSingleStrikeAndTheMeteorShowerPassEveryResistance) {
+    const struct {
+        const char* name;
+        Cast cast;
+    } cases[] = {
+        {"ice", ItemCreater::CreatSkill_Bing},
+        {"lightning", ItemCreater::CreatSKill_Lei},
+        {"shower", [](const auto&, uint64_t d) { ItemCreater::CreatSKill_DaYunShi(d); }},
+    };
+    StartBattle(200, 1);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Enemies().StartSavedLevel();
+        Line({0, 0}, {-4, 0});
+        const auto boss = Enemies().enemyList.front();
+        ASSERT_TRUE(boss->isBoss);
+        // Whatever element such damage were taken for, the boss would turn most of it away.
+        for (int EnemyData::*resist : {&EnemyData::resist_Critical, &EnemyData::resist_Ice, &EnemyData::resist_Fire,
+                                       &EnemyData::resist_Soil, &EnemyData::resist_Wind, &EnemyData::resist_Aegis}) {
+            *boss.*resist = 90;
+        }
+        each.cast(boss, 100);
+        Wait(3);
+        EXPECT_EQ(boss->maxHealth - boss->health, 100u);
+    }
+}
+
 TEST_F(Swords, ASkillWhoseEnemyHasGoneDealsNothing) {
     StartBattle(1, 1);
     const auto enemy = Enemies().enemyList.front();

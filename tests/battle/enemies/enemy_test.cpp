@@ -1,0 +1,108 @@
+#include "battle/enemies/enemy.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/battle_test.h"
+#include "battle/effects/item_creater.h"
+#include "battle/enemies/enemy_data.h"
+#include "battle/enemies/enemy_health_bar.h"
+#include "battle/enemies/venture_panel_boss_camera_controller.h"
+#include "engine/core/clock.h"
+#include "foundation/foundation.h"
+
+namespace ember {
+namespace {
+
+class EnemyObjects : public BattleTest {
+protected:
+    static std::vector<EnemyHealthBar*> Bars() {
+        std::vector<EnemyHealthBar*> bars;
+        for (const auto& child : ItemCreater::parent().Children()) {
+            if (auto* bar = child->Get<EnemyHealthBar>()) bars.push_back(bar);
+        }
+        return bars;
+    }
+    static EnemyHealthBar& BarOf(const std::shared_ptr<EnemyData>& enemy) {
+        for (EnemyHealthBar* bar : Bars()) {
+            if (bar->enemyData == enemy) return *bar;
+        }
+        throw std::logic_error("the enemy has no bar");
+    }
+    /// Plays frames until one of them has taken a physics step.
+    void NextStep() {
+        const int64_t step = App<Time>().step;
+        while (App<Time>().step == step) Frames(1);
+    }
+};
+
+TEST_F(EnemyObjects, ABossBarShowsItsOwnNodeAndKeepsUpWithEveryHit) {
+    StartBattle(5, 1);
+    const auto boss = Enemies().bossList.front();
+    const auto normal = Enemies().enemyList.back();
+    ASSERT_FALSE(normal->isBoss);
+    EXPECT_EQ(Bars().size(), Enemies().enemyList.size());
+
+    for (const auto& enemy : {boss, normal}) {
+        SCOPED_TRACE(enemy->isBoss ? "boss" : "normal");
+        EnemyHealthBar& bar = BarOf(enemy);
+        EXPECT_EQ(bar.bossNode->IsActiveSelf(), enemy->isBoss);
+        EXPECT_EQ(bar.sliderNode->IsActiveSelf(), !enemy->isBoss);
+        EXPECT_EQ(bar.armorText->GetText(), UserDataGet::ConvertValueToString(enemy->Armor));
+
+        enemy->ReceiveDamage(enemy->maxHealth / 4, DamageType::Normal);
+        ASSERT_LT(enemy->health, enemy->maxHealth);
+        EXPECT_FLOAT_EQ(bar.slider->Value(), static_cast<float>(enemy->health) / static_cast<float>(enemy->maxHealth));
+        EXPECT_EQ(bar.valueText->GetText(), OutOf(enemy->health, enemy->maxHealth));
+        NextStep();
+        EXPECT_EQ(bar.GetNode().WorldPosition(), enemy->parent->GetNode().WorldPosition());
+    }
+}
+
+TEST_F(EnemyObjects, AClearedLevelTakesItsBarsAtTheNextStepWithoutADeath) {
+    StartBattle(5, 1);
+    const auto enemies = Enemies().enemyList;
+    const uint64_t money = User().Money;
+    Enemies().Clear();
+    NextStep();
+    EXPECT_THAT(Bars(), testing::IsEmpty());
+    for (const auto& enemy : enemies) EXPECT_TRUE(enemy->isAlive);
+    EXPECT_EQ(User().Money, money);
+}
+
+TEST_F(EnemyObjects, TheBossPreviewShowsOneCopyInTheListsOrderOrNone) {
+    StartBattle(1, 1);
+    VenturePanelBossCameraController& preview = *Manager().VentureCameraController;
+    const int count = static_cast<int>(preview.enemyList.size());
+    ASSERT_EQ(count, static_cast<int>(Tables().BossList.size()));
+    ASSERT_GE(count, 2);
+    const auto shown = [&] {
+        std::vector<int> indexes;
+        for (int i = 0; i < count; ++i) {
+            if (preview.enemyList[i]->GetNode().IsActiveSelf()) indexes.push_back(i);
+        }
+        return indexes;
+    };
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(preview.enemyList[i]->GetNode().id, Tables().BossList[i].Prototype().id);
+        EXPECT_EQ(preview.enemyList[i]->enemyData, nullptr);
+    }
+
+    const struct {
+        int index;
+        std::vector<int> shown;
+    } cases[] = {{1, {1}}, {0, {0}}, {count - 1, {count - 1}}, {count, {}}, {count + 5, {}}, {-1, {}}};
+    for (const auto& c : cases) {
+        preview.OpenOne(1);
+        preview.OpenOne(c.index);
+        EXPECT_EQ(shown(), c.shown) << "index " << c.index;
+    }
+    preview.CloseAll();
+    EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
