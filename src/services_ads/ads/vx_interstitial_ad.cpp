@@ -102,6 +102,7 @@ void VxInterstitialAd::OnShown(const AdSummary& ad) {
     sources.ReportShow(rewarded.IsFilling() ? rewarded.FillPosition() : mIVPos, ad);
 }
 
+/// Ends the opportunity, since its caller waits for the close action and no close will follow.
 void VxInterstitialAd::OnShowFailed() {
     Analytics().TrackEvent(Names::VX_IV_ShowFail);
     EndShow(false);
