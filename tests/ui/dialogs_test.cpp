@@ -31,6 +31,20 @@ TEST_F(DialogsTest, ADoubleTapRunsYesOnceAndShowingCancelsAClose) {
     EXPECT_FALSE(Shown("GetAwardPanel"));
 }
 
+TEST_F(DialogsTest, ASecondCloseNeitherFlashesNorDelaysTheFirst) {
+    StartPlaying();
+    UI& offer = *Manager().getJadePanel;
+    offer.ShowUI([] {}, nullptr);
+    Wait(0.5f);
+    offer.CloseMe();
+    Wait(0.1f);
+    const float alpha = offer.bg->Alpha();
+    offer.CloseMe();
+    EXPECT_EQ(offer.bg->Alpha(), alpha);
+    Wait(0.12f);
+    EXPECT_FALSE(Shown("GetAwardPanel"));
+}
+
 TEST_F(DialogsTest, TheTrialButtonAppearsOnlyForItsOwnWording) {
     for (const auto& [language, isShown] : {std::pair{"zh-Hans", true}, {"zh-Hant", false}}) {
         Start({.language = language, .scene = "Game"});

@@ -10,6 +10,7 @@
 namespace ember {
 namespace {
 
+/// Straight up, and no offset at all, read 0 rather than 360, so that the angle stays below 360.
 float ClockwiseFromUp(Vec2 offset) {
     const Vec2 direction = Normalized(offset);
     return std::fmod(Degrees(std::atan2(direction.x, direction.y)) + 360, 360.0f);
@@ -32,6 +33,7 @@ void JoysticksPanel::MeasureScreen() {
     yScreenHRadio = ratios.y;
 }
 
+/// Every handler is tied to this joystick, so that the parent's relay forgets all of them when the joystick goes.
 void JoysticksPanel::Subscribe() {
     const auto listen = [this](Event_OnPointerEvent::Listeners& listeners, auto handler) {
         listeners.Add(this, std::bind_front(handler, this));

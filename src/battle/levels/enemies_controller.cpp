@@ -108,7 +108,7 @@ std::shared_ptr<EnemyData> EnemiesController::CreatVentureBoss(int enemyLevel, i
                                                                int index) {
     if (enemyLevel < 0) _QelLog::Error(enemyLevel, "");
     const auto stats = GetEnemyValueForLevel(VentureBossLevel(enemyLevel), true);
-    if (!stats) return nullptr;
+    if (!stats) return nullptr;  // A level below the enemy table has no boss; the running level goes on.
     Clear();
     const std::vector<Template>& models = Tables().BossList;
     if (index < 0 || index >= std::ssize(models)) index = RandomInt(0, static_cast<int>(models.size()));

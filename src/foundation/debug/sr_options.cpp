@@ -38,6 +38,7 @@ void AddOre_30() {
 }
 
 void ChangePassLevel(int value) {
+    // Below 1 a level can have no enemies and so never end; beyond the highest, the next start would cut it back.
     const int level = std::clamp(value, 1, UserData::highestPassLevel);
     User().NowPassLevel = User().MaxPassLevel = level;
     Presentation::Battle().StartNormalLevel(level);

@@ -71,7 +71,7 @@ std::any _EventCenter::Call(EventCode code, const std::type_info& signature, voi
     if (!listeners) return answer;
     const bool isRightType = listeners->front().Signature() == signature;
     for (const Listener& listener : *listeners) {
-        if (!listener.IsAlive()) continue;
+        if (!listener.IsAlive()) continue;  // An object destroyed mid-broadcast gets no more calls.
         if (!isRightType) throw EventError(fmt::format("广播事件错误：事件{0}对应委托具有不同的类型", EnumName(code)));
         answer = listener(arguments);
     }

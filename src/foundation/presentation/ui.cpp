@@ -24,7 +24,7 @@ void UI::HideUI() {
 }
 
 void UI::CloseMe() {
-    if (isClosing) return;
+    if (isClosing) return;  // A second close would only flash the background back before the same end.
     StopAnimation();
     SetClosing(true);
     bg->SetAlpha(1);
@@ -64,6 +64,7 @@ void UI::StopAnimation() {
 
 void UI::SetClosing(bool value) {
     if (std::exchange(isClosing, value) == value) return;
+    // No tap reaches a closing panel, so a second tap cannot run a button that pays or charges twice.
     // A group of its own, which stops the pointer without touching the groups that the layout has.
     if (!tapGuard) tapGuard = GetNode().Add<CanvasGroup>();
     tapGuard->interactable = !value;

@@ -42,7 +42,7 @@ void SwordData::UpdateSwordValue() {
     const std::vector<MatterSwordData>& rows = Tables().SwordList;
     if (weaponLevel >= std::ssize(rows)) {
         _QelLog::Warning(weaponLevel, "matter内容不足");
-        weaponLevel = static_cast<int>(rows.size()) - 1;
+        weaponLevel = static_cast<int>(rows.size()) - 1;  // However far past, so that the row below exists.
     }
     if (const MatterSwordData& row = rows.at(weaponLevel); row.baseAttack != baseAttack) {
         baseAttack = row.baseAttack;

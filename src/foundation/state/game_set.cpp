@@ -37,13 +37,6 @@ void LogMissingRecords(const std::vector<std::string>& nullFields) {
     }
 }
 
-/// `Day` is only the day of the month, so it takes the time stamp to see that a whole month has gone by.
-bool IsNewDay(const UserData& user, const LocalTime& today) {
-    if (today.day != user.Day) return true;
-    if (user.TimeStamp < unixEpochStamp || user.TimeStamp >= CurrentTimeStamp()) return false;
-    return today.DayNumber() > LocalTime::FromUnix(user.TimeStamp - unixEpochStamp).DayNumber();
-}
-
 void OpenOffersOfTheDay(UserData& user) {
     SaveIAPData& offers = user.IAPData;
     if (user.isTeachCom && offers.IsCanGetSubscribeBonusToday) Presentation::Show(PanelKind::Subscription);
@@ -145,7 +138,8 @@ void GameSet::InitUserData() const {
 
 void GameSet::InitNowDay(bool isReset) {
     const LocalTime today = App<Clock>().Now();
-    if (isReset || IsNewDay(*userData, today)) {
+    // `Day` is only the day of the month: a return on the same day of a later month counts as the same day.
+    if (isReset || today.day != userData->Day) {
         StartNewDay(*userData, today.day);
     } else {
         CreditTimeAway(*userData);

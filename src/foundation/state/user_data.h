@@ -94,7 +94,7 @@ public:
                   MaxPassLevel, IsLoseForBossPass, RewardPool_Money, RewardPool_Jade, RewardPool_Souls,
                   RewardSDKTimer_Money, RewardSDKTimer_Jade, RewardSDKTimer_Souls)
 
-    // Gains. A balance stops at its largest value.
+    // Gains. A balance stops at its largest value rather than wrap round to next to nothing.
 
     /// The money boosts come on top.
     void AddMoney(uint64_t value);

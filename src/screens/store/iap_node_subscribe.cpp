@@ -60,6 +60,7 @@ void IAP_Node_Subscribe::Buy() {
 }
 
 void IAP_Node_Subscribe::Claim() {
+    // The pop-up can be opened again the same day, so the claim itself makes sure that today's gift is still due.
     if (std::exchange(User().IAPData.IsCanGetSubscribeBonusToday, false)) ShowRewards(subscriberGoods.AsRewards());
     CloseMe();
 }

@@ -73,7 +73,7 @@ private:
     void OnEnable() override { UpdateContent(); }
 };
 
-/// Writes the store's own price of a product into its node's text.
+/// Writes the store's own price of a product into its node's text, so that the player sees what a pack costs.
 class PriceLabel : public GameComponent {
 public:
     std::string product;

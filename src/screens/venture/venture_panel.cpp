@@ -64,6 +64,7 @@ void VenturePanel::EnterStage(int stage, PassType passType, Action onWin, Action
     CloseMe();
 }
 
+/// A win always ends on the panel: one that is still shrinking away from the start of the fight is shown again.
 void VenturePanel::Reopen() {
     if (IsActive() && !IsClosing()) {
         UpdateContent();

@@ -43,7 +43,8 @@ public:
     BoolCallback SetGameFocusListener;
     BoolCallback SetFirebaseFetchDataAsyncSuccess;
     UserSourceCallback OnUserSourceListenerCallback;
-    /// Run first by `BuyProductByID`. The game closes its mask when it hears the outcome.
+    /// Run first by `BuyProductByID`; set by the game, since the package knows nothing of its panels. The game closes
+    /// its mask when it hears the outcome.
     Action ShowPurchaseMask;
 
     /// Starts purchases, ads and analytics. A later call does nothing.

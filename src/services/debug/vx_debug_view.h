@@ -12,7 +12,8 @@ namespace ember {
 
 struct DataItem {};
 
-/// The testers' overlay, which lists named values in sections. Of a secret it shows only the last four characters.
+/// The testers' overlay, which lists named values in sections. Of a secret it shows only the last four characters,
+/// so that neither a screenshot nor a copy of the values gives it away.
 class VxDebugView : public VxSingleton<VxDebugView> {
 public:
     using Sections = std::vector<std::pair<std::string, EventParams>>;

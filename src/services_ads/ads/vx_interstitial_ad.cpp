@@ -108,6 +108,7 @@ void VxInterstitialAd::OnShown(const std::string& h5Position, const AdSummary& a
     sources.ReportShow(VxRewardAd::Instance().IsFilling() ? VxRewardAd::FillPosition(h5Position) : h5Position, ad);
 }
 
+/// Ends the opportunity, since its caller waits for the close action and no close will follow.
 void VxInterstitialAd::OnShowFailed() {
     Analytics().TrackEvent(Names::VX_IV_ShowFail);
     EndUnshown();

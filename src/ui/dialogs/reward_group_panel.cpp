@@ -35,7 +35,7 @@ void RewardGroupPanel::ShowUI() {
 void RewardGroupPanel::ShowUI(const std::any& data) {
     const auto* group = std::any_cast<RewardGroup>(&data);
     if (_QelLog::IsNotNull(group)) {
-        Collect();
+        Collect();  // The group on show pays now, instead of waiting in the pool for the next start.
         Book(*group);
     }
     GameSet::instance().SaveUserData();

@@ -42,8 +42,11 @@ TEST_F(JoystickTest, AFixedOneReportsAngleAndAxesOneEventLate) {
         Vec2 pointer;
         float angle;
         Vec2 axes;
-    } cases[] = {
-        {{50, 0}, 90, {0.5f, 0}}, {{400, 0}, 90, {1, 0}}, {{0, -30}, 180, {0, -0.3f}}, {{-300, 0}, 270, {-1, 0}}};
+    } cases[] = {{{50, 0}, 90, {0.5f, 0}},
+                 {{400, 0}, 90, {1, 0}},
+                 {{0, -30}, 180, {0, -0.3f}},
+                 {{0, 40}, 0, {0, 0.4f}},
+                 {{-300, 0}, 270, {-1, 0}}};
     for (const auto& [pointer, angle, axes] : cases) {
         MoveTo(pointer);
         MoveTo(pointer);

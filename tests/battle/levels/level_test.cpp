@@ -34,6 +34,9 @@ TEST_F(Levels, EnemiesKeepPaceWithTheSwordTable) {
         EXPECT_EQ(std::pair(enemy->health, enemy->Armor), std::pair(health, armor)) << "level " << level;
     }
     EXPECT_EQ(EnemiesController::GetEnemyValueForLevel(-25, false), nullptr);
+    const auto running = Enemies().enemyList;
+    EXPECT_EQ(Enemies().CreatVentureBoss(-11, 0, {}, {}, -1), nullptr);
+    EXPECT_EQ(Enemies().enemyList, running);
     EXPECT_EQ(EnemiesController::GetEnemyValueForLevel(2'147'483'640, true)->health, UINT64_MAX);
 }
 

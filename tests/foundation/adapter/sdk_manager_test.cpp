@@ -83,6 +83,10 @@ TEST_F(SDKManagerTest, DebugOptionsKeepTheStateWithinItsLimits) {
     Set("ChangeSwordNum", 0);
     EXPECT_EQ(_EventCenter::ListenerCount(), listeners);
 
+    Set("ChangePassLevel", -30);
+    EXPECT_EQ(std::tuple(User().NowPassLevel, User().MaxPassLevel), std::tuple(1, 1));
+    Set("ChangePassLevel", std::numeric_limits<int>::max());
+    EXPECT_EQ(User().NowPassLevel, UserData::highestPassLevel);
     Set("ChangePassLevel", 200);
     EXPECT_FALSE(UserDataGet::GetIsLock(LockType::Venture_BOSS));
     Option<Action>("OneMinute")();

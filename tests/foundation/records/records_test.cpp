@@ -82,6 +82,11 @@ TEST_F(RecordsTest, OnlyABlankJoinsTheFanWhenItEvolvesAndTheLastSwordStays) {
     last.Evolve();
     EXPECT_EQ(std::tuple(last.weaponLevel, last.forgeLevel), std::tuple(40, 9));
     EXPECT_EQ(Logged("Matter剑内容不足"), 1);
+
+    last.weaponLevel = 45;
+    last.UpdateSwordValue();
+    EXPECT_EQ(std::tuple(last.weaponLevel, last.sprite), std::tuple(40, Tables().SwordList[40].sprite));
+    EXPECT_EQ(Logged("matter内容不足"), 1);
 }
 
 TEST_F(RecordsTest, EveryBonusAddsOnceAndLeavesWhenItEnds) {
