@@ -37,6 +37,13 @@ void LogMissingRecords(const std::vector<std::string>& nullFields) {
     }
 }
 
+/// `Day` is only the day of the month, so it takes the time stamp to see that a whole month has gone by.
+bool IsNewDay(const UserData& user, const LocalTime& today) {
+    if (today.day != user.Day) return true;
+    if (user.TimeStamp < unixEpochStamp || user.TimeStamp >= CurrentTimeStamp()) return false;
+    return today.DayNumber() > LocalTime::FromUnix(user.TimeStamp - unixEpochStamp).DayNumber();
+}
+
 void OpenOffersOfTheDay(UserData& user) {
     SaveIAPData& offers = user.IAPData;
     if (user.isTeachCom && offers.IsCanGetSubscribeBonusToday) Presentation::Show(PanelKind::Subscription);
@@ -138,8 +145,7 @@ void GameSet::InitUserData() const {
 
 void GameSet::InitNowDay(bool isReset) {
     const LocalTime today = App<Clock>().Now();
-    // `Day` is only the day of the month: a return on the same day of a later month counts as the same day.
-    if (isReset || today.day != userData->Day) {
+    if (isReset || IsNewDay(*userData, today)) {
         StartNewDay(*userData, today.day);
     } else {
         CreditTimeAway(*userData);

@@ -38,10 +38,9 @@ TEST_F(GameSetTest, AnUnfinishedTutorialStartsOver) {
     EXPECT_EQ(_EventCenter::ListenerCount(), 6 + 1 + 1) << "the state, its sword and the offer's countdown";
 }
 
-TEST_F(GameSetTest, TimeAwayOnTheSameDayOfTheMonthGivesAPickAxeAMinute) {
+TEST_F(GameSetTest, TimeAwayOnTheSameDayGivesAPickAxeAMinute) {
     StartWith();
-    const std::pair<int64_t, int> cases[] = {{7 * minute, 7}, {30, 0},        {-59, 0},       {-2 * minute, 15},
-                                             {hour, 15},      {31 * day, 15}, {365 * day, 15}};
+    const std::pair<int64_t, int> cases[] = {{7 * minute, 7}, {30, 0}, {-59, 0}, {-2 * minute, 15}, {hour, 15}};
     for (const auto& [away, pickAxes] : cases) {
         User().PickAxe = 0;
         ComeBack(away);
@@ -52,7 +51,7 @@ TEST_F(GameSetTest, TimeAwayOnTheSameDayOfTheMonthGivesAPickAxeAMinute) {
 
 TEST_F(GameSetTest, ANewDayRestoresWhatIsDailyAndKeepsTheRest) {
     StartWith();
-    for (const int64_t away : {14 * hour, 30 * day, 364 * day}) {
+    for (const int64_t away : {14 * hour, 31 * day, 365 * day}) {
         SCOPED_TRACE(away);
         UserData& before = User();
         before.PickAxe = 0;
