@@ -193,25 +193,30 @@ TEST_F(Analytics, TheDeviceIsNewOnceAndKeepsItsId) {
     EXPECT_THAT(ReadFile(dataFolder.Path() + "/analytics/product.jsonl").value_or(""), HasSubstr(R"("name":"probe")"));
 }
 
-TEST_F(Analytics, AGuestLoginWaitingForTheDeviceIdStillLetsTheHubHaveIt) {
-    Create();
-    Sdk().Login(VxLoginType::LOGIN_BY_GUESTER, nullptr);
-    Sdk().InitializeSdk();
-    Play(2);
-    const std::string id = VxTools::GetPlayerPrefsString("DeviceID");
-    ASSERT_NE(id, "");
-    // Both asked. The bridge sets the property at each of the two replies, and the hub at the first, once the
-    // waiting login has had it.
-    Texts setIds;
-    int loginAnswers = 0;
-    for (const Json& record : App<sandbox::Records>().Take(Service::Product)) {
-        if (record["call"].Text() == "superProperties" && record["params"]["device_id"].IsText()) {
-            setIds.push_back(record["params"]["device_id"].Text());
+TEST_F(Analytics, AGuestLoginAndTheHubBothHaveTheDeviceIdWhicheverAskedFirst) {
+    for (const bool loginFirst : {true, false}) {
+        SCOPED_TRACE(loginFirst);
+        Reinstall();
+        Create();
+        const auto login = [this] { Sdk().Login(VxLoginType::LOGIN_BY_GUESTER, nullptr); };
+        if (loginFirst) login();
+        Sdk().InitializeSdk();
+        if (!loginFirst) login();
+        Play(2);
+        const std::string id = VxTools::GetPlayerPrefsString("DeviceID");
+        ASSERT_NE(id, "");
+        // Both asked. The bridge sets the property at each of the two replies, and the hub at the first.
+        Texts setIds;
+        int loginAnswers = 0;
+        for (const Json& record : App<sandbox::Records>().Take(Service::Product)) {
+            if (record["call"].Text() == "superProperties" && record["params"]["device_id"].IsText()) {
+                setIds.push_back(record["params"]["device_id"].Text());
+            }
+            loginAnswers += record["name"].Text() == "Login_Enter_Fail";
         }
-        loginAnswers += record["name"].Text() == "Login_Enter_Fail";
+        EXPECT_THAT(setIds, ElementsAre(id, id, id));
+        EXPECT_EQ(loginAnswers, 1);
     }
-    EXPECT_THAT(setIds, ElementsAre(id, id, id));
-    EXPECT_EQ(loginAnswers, 1);
 }
 
 TEST_F(Analytics, TheSocialSdkIsActivatedOnlyOnceItHasStarted) {

@@ -112,9 +112,7 @@ void VxAccountManager::SignInAsGuest() {
         GuestLogin(deviceId);
         return;
     }
-    App<VxNativeCallback>().mGetDeviceIDCallback = [this](const RspGaid& reply) {
-        GotDeviceIDCallback(reply.GetDeviceId());
-    };
+    VxNativeCallback::AwaitDeviceID([this](const RspGaid& reply) { GotDeviceIDCallback(reply.GetDeviceId()); });
     VxNativeInterface::Instance().GetDeviceID();
 }
 

@@ -33,6 +33,18 @@ void VxNativeCallback::Dispatch(int code, const std::string& data) {
     }
 }
 
+void VxNativeCallback::AwaitDeviceID(std::function<void(const RspGaid&)> action) {
+    auto& pending = App<VxNativeCallback>().mGetDeviceIDCallback;
+    if (!pending) {
+        pending = std::move(action);
+        return;
+    }
+    pending = [waiting = std::move(pending), action = std::move(action)](const RspGaid& reply) {
+        waiting(reply);
+        action(reply);
+    };
+}
+
 void VxNativeCallback::TellDeviceID(const RspGaid& reply) {
     // It runs once, however many requests are open: twice, it would log a guest in twice.
     Invoke(std::exchange(App<VxNativeCallback>().mGetDeviceIDCallback, nullptr), reply);

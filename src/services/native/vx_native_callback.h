@@ -24,6 +24,9 @@ public:
     static void UnRegisterAction(int code, Function handler);
     /// Runs the code's handlers as they stand now. An error in one is logged, and ends only that handler.
     static void Dispatch(int code, const std::string& data);
+    /// Adds an action to the pending device-id callback: one reply answers every action that waits for it, in
+    /// the order in which they came, and each once.
+    static void AwaitDeviceID(std::function<void(const RspGaid&)> action);
     /// Runs the pending device-id callback, if there is one, and forgets it.
     static void TellDeviceID(const RspGaid& reply);
 

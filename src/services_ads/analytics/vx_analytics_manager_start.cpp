@@ -73,17 +73,7 @@ void VxAnalyticsManager::OnFocusChanged(bool hasFocus) {
 void VxAnalyticsManager::PrepareDeviceID() {
     const std::string stored = VxTools::GetPlayerPrefsString(deviceIdKey, "");
     if (!stored.empty()) return SetSuperProperties({{"device_id", stored}});
-    const auto gotId = [](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); };
-    // A guest login may be waiting for the id already: the one reply answers it first, and then the hub.
-    auto& pending = App<VxNativeCallback>().mGetDeviceIDCallback;
-    if (pending) {
-        pending = [waiting = std::move(pending), gotId](const RspGaid& reply) {
-            waiting(reply);
-            gotId(reply);
-        };
-    } else {
-        pending = gotId;
-    }
+    VxNativeCallback::AwaitDeviceID([](const RspGaid& reply) { Instance().GotDeviceIDCallback(reply); });
     VxNativeInterface::Instance().GetDeviceID();
 }
 
