@@ -129,7 +129,7 @@ void DesktopStore::Deliver(const Ledger::Order& order, bool hearsConfirmation) {
     product.transactionID = order.id;
     product.receipt = Setting("receipt").Text(order.receipt);
     const bool isComplete = listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete;
-    if (isComplete && hearsConfirmation) ConfirmPendingPurchase(product);
+    if (isComplete && hearsConfirmation && !Setting("losesConfirmations").Bool()) ConfirmPendingPurchase(product);
 }
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {
