@@ -168,15 +168,21 @@ TEST_F(Delivery, EveryOpenOrderPaysOnceHoweverManyTheStoreKeepsRepeating) {
 }
 
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
-    Start({});
-    const auto jade = "com.emberloftsaga.soulstones1";
-    const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
-    App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
-                                                     "DeliveredOrders": ["{}"]}}}})",
-                                                 order));
-    App<SaveStore>().Set("OwedPurchases", fmt::format("{}\t{}\n", jade, order));
-    RestartIntoGame();
-    EXPECT_EQ(User().Jade, 2000u);
+    // Also after a run whose store did not start, and so could not say which orders it holds.
+    for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
+        Start({.sandbox = store});
+        const auto jade = "com.emberloftsaga.soulstones1";
+        const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
+        App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
+                                                         "DeliveredOrders": ["{}"]}}}})",
+                                                     order));
+        App<SaveStore>().Set("OwedPurchases", fmt::format("{}\t{}\n", jade, order));
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << store;
+        Start({});
+        Until("LeftUIController.IAP_StoreBtn");
+        EXPECT_EQ(User().Jade, 2000u) << store;
+    }
 }
 
 TEST_F(Delivery, ParkedOutcomesSurviveAStopDuringLoadingAndArriveInOrder) {
