@@ -125,17 +125,44 @@ TEST_F(PurchaseTest, AnOrderThatTheGameDidNotTakeComesAgainWithTheSameId) {
 }
 
 TEST_F(PurchaseTest, ABadReceiptIsStillAPaidPurchase) {
+    // Without an order id in the receipt, the store's own transaction id tells the order.
     const std::pair<const char*, const char*> cases[] = {
-        {"not JSON", ""},
-        {"[]", ""},
-        {R"({"Payload": 7})", ""},
+        {"not JSON", "SBX."},
+        {"[]", "SBX."},
+        {R"({"Payload": 7})", "SBX."},
         {R"({"Payload": "{\"json\": \"{\\\"orderId\\\": \\\"A\\\"}\"}"})", "A"}};
     for (const auto& [receipt, order] : cases) {
         Start(R"("purchase": "buy", "receipt": )" + Json(receipt).Dump());
         Buy();
-        EXPECT_EQ(outcomes, std::vector{(Outcome{order, "Name", jade, true, "extra"})}) << receipt;
+        ASSERT_EQ(outcomes.size(), 1) << receipt;
+        EXPECT_THAT(outcomes[0].order, testing::StartsWith(order));
+        EXPECT_EQ(outcomes, std::vector{(Outcome{outcomes[0].order, "Name", jade, true, "extra"})}) << receipt;
     }
     EXPECT_EQ(Logged("is incomplete"), 4);
+}
+
+TEST_F(PurchaseTest, EveryPaidOrderHasAnIdThatTheSameOrderKeeps) {
+    Start();
+    const auto orderOf = [&](const std::string& receipt, const std::string& transaction) {
+        Product product = *Manager().GetProductInfoByID(jade);
+        product.receipt = receipt;
+        product.transactionID = transaction;
+        outcomes.clear();
+        Manager().ProcessPurchase(product);
+        const std::string reported = TakeEvents().back()["params"]["order_id"].Text();
+        EXPECT_EQ(outcomes.at(0).order, reported) << receipt;
+        return reported;
+    };
+    const std::string named =
+        R"({"Store": "GooglePlay", "Payload": "{\"json\": \"{\\\"orderId\\\": \\\"GPA.1\\\"}\"}"})";
+    EXPECT_EQ(orderOf(named, "T-1"), "GPA.1");
+    EXPECT_EQ(orderOf("not JSON", "T-1"), "T-1");
+    // With neither, the receipt tells the order.
+    const std::string digest = orderOf("not JSON", "");
+    EXPECT_THAT(digest, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(orderOf("not JSON", ""), digest);
+    EXPECT_NE(orderOf("not JSON either", ""), digest);
+    EXPECT_THAT(orderOf("", ""), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(PurchaseTest, ExtraProductsJoinTheStartOrAreFetchedOneBatchAtATime) {

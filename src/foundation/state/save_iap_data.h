@@ -29,7 +29,7 @@ public:
     /// Guide tasks finished so far, and whether the current one has yet to report its finish.
     int TaskCounter = 0;
     bool IsTaskFinishCanTrig = true;
-    /// The latest orders whose goods this state holds, so that one reported twice pays once.
+    /// Orders whose goods this state holds and that the store may still report again, so that each pays once.
     std::vector<std::string> DeliveredOrders;
 
     RECORD_FIELDS(IsHasStartBonus_1, IsHasStartBonus_2, IsCanShowStartBonus_1, IsCanShowStartBonus_2,

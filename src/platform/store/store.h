@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "platform/store/product.h"
@@ -49,6 +50,9 @@ public:
 
     /// Valid until more products have been fetched.
     virtual std::span<const Product> Products() const = 0;
+    /// Every purchase that the store may still deliver again, as it would deliver it: those that it has not heard
+    /// confirmed, and the last of each product that stays owned.
+    virtual std::vector<Product> PurchasesOnRecord() const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
     virtual void FetchAdditionalProducts(ProductDefinitions products, Action fetched, FetchFailed failed) = 0;

@@ -1,22 +1,23 @@
 #include "screens/store/purchase_delivery.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "engine/core/lifetime.h"
 #include "foundation/foundation.h"
 #include "screens/store/goods.h"
 #include "screens/store/iap_panel.h"
 #include "screens/store/owed_purchases.h"
+#include "services/core/vx_sdk_manager.h"
 #include "ui/dialogs/reward_group_panel.h"
 
 namespace ember {
 namespace {
-
-/// A store repeats only an order that it could not close, so a short memory is enough.
-constexpr size_t rememberedOrders = 32;
 
 void Note(std::string_view line) {
     _QelLog::Print("IapLog", line);
@@ -27,8 +28,25 @@ bool MarkDelivered(const std::string& orderID) {
     std::vector<std::string>& orders = User().IAPData.DeliveredOrders;
     if (std::ranges::find(orders, orderID) != orders.end()) return false;
     orders.push_back(orderID);
-    if (orders.size() > rememberedOrders) orders.erase(orders.begin());
     return true;
+}
+
+/// The orders that wait in the parking slot, once for each report of them.
+struct ParkedOrders {
+    std::unordered_multiset<std::string> ids;
+};
+
+/// A mark is needed while its order may come again: from the store, from the owed purchases or from the parking slot.
+/// So the memory holds no more orders than those, of which the store's open ones are nearly all. Before the store has
+/// started, what it holds is unknown and every mark stays.
+void ForgetClosedOrders() {
+    const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
+    if (!onRecord) return;
+    const std::vector<PurchaseOutcome> owed = OwedPurchases::Load();
+    std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
+    for (const PurchaseOutcome& outcome : owed) needed.insert(outcome.orderID);
+    needed.insert(App<ParkedOrders>().ids.begin(), App<ParkedOrders>().ids.end());
+    std::erase_if(User().IAPData.DeliveredOrders, [&](const std::string& id) { return !needed.contains(id); });
 }
 
 Goods TakeGoods(const StoreProduct& product) {
@@ -94,8 +112,11 @@ void ClosePurchaseMask() {
 
 void Park(const PurchaseOutcome& outcome) {
     GameSet& game = GameSet::instance();
+    App<ParkedOrders>().ids.insert(outcome.orderID);
     game.PurchaseCall = [earlier = std::move(game.PurchaseCall), outcome] {
         Invoke(earlier);
+        std::unordered_multiset<std::string>& parked = App<ParkedOrders>().ids;
+        if (const auto found = parked.find(outcome.orderID); found != parked.end()) parked.erase(found);
         DeliverPurchase(outcome);
     };
     game.IAP_IsPurchaseCallNeedsInvoke = true;
@@ -113,8 +134,9 @@ void ResumeParkedPurchases() {
 
 void ReceivePurchase(PurchaseOutcome outcome) {
     if (outcome.IsPaid()) {
-        // Only its id tells a purchase that is still owed from one that has been delivered.
-        if (outcome.orderID.empty()) outcome.orderID = ToText(GameSet::GetNowTimeS()) + "-" + GameSet::GetID();
+        // Only its id tells a purchase that is still owed from one that has been delivered. The package names every
+        // order of the store, so one without a name cannot be told from another, and counts as a purchase of its own.
+        if (outcome.orderID.empty()) outcome.orderID = GameSet::GetID();
         OwedPurchases::Add(outcome);
     }
     if (!GameSet::instance().IAP_IsGameReady) {
@@ -135,6 +157,7 @@ void DeliverPurchase(const PurchaseOutcome& outcome) {
         Grant(outcome, isOnScreen);
         // A state whose tutorial is unfinished is dropped at the next start, and the purchase is then owed again.
         if (GameSet::instance().SaveUserData() && User().isTeachCom) OwedPurchases::Remove(outcome);
+        ForgetClosedOrders();
     } else {
         Note("购买失败");
     }

@@ -57,6 +57,9 @@ const Product* VxSDKManager::GetProductInfoByID(Text productId) {
 std::string VxSDKManager::GetPriceByID(Text productId) {
     return VxPurchaseManager::Instance().GetPriceByID(productId);
 }
+std::optional<std::vector<std::string>> VxSDKManager::GetOrderIDsOnRecord() {
+    return VxPurchaseManager::Instance().OrderIDsOnRecord();
+}
 void VxSDKManager::AddProducts(const ProductDefinitions& products) {
     VxPurchaseManager::Instance().AddProducts(products);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     /// Null before the store has started, and for an unknown id.
     const Product* GetProductInfoByID(Text productId);
     std::string GetPriceByID(Text productId);
+    /// The ids of the orders that the store may report again, as `OnPurchaseDone` is told them; none before the store
+    /// has started.
+    std::optional<std::vector<std::string>> GetOrderIDsOnRecord();
     void AddProducts(const ProductDefinitions& products);
     void RestorePurchases();
     void LogIAPBtnShow(Text productName, Text productId);

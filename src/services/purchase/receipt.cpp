@@ -1,5 +1,6 @@
 #include "services/purchase/receipt.h"
 
+#include "engine/core/digest.h"
 #include "platform/json.h"
 
 namespace ember {
@@ -26,6 +27,12 @@ Receipt Receipt::Parse(std::string_view text, bool isAndroid) {
     receipt.isWhole =
         !receipt.store.empty() && !receipt.orderId.empty() && !(isAndroid && receipt.purchaseToken.empty());
     return receipt;
+}
+
+std::string Receipt::OrderOf(const Product& product) const {
+    if (!orderId.empty()) return orderId;
+    if (!product.transactionID.empty()) return product.transactionID;
+    return Md5Hex(product.id + '\n' + product.receipt);
 }
 
 }  // namespace ember

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/product.h"
+
 namespace ember {
 
 /// What the package needs of a store's receipt.
@@ -16,6 +18,10 @@ struct Receipt {
 
     /// Never fails, since the player has paid all the same: what cannot be read stays empty.
     static Receipt Parse(std::string_view text, bool isAndroid);
+
+    /// What tells the order of `product`, whose receipt this is, from every other, each time that the store repeats it:
+    /// the order id, else the store's transaction id, else a digest of the product's id and receipt. Never empty.
+    std::string OrderOf(const Product& product) const;
 };
 
 }  // namespace ember

@@ -30,6 +30,10 @@ std::string ObfuscatedAccountId() {
     return id.empty() ? "user_id_IsNullOrEmpty" : id;
 }
 
+Receipt ReceiptOf(const Product& product) {
+    return Receipt::Parse(product.receipt, App<Device>().Platform() == RuntimePlatform::Android);
+}
+
 /// The callback is copied, since the game may set another from inside it.
 void TellGame(const std::string& orderId, const std::string& name, const std::string& productId, bool paid,
               const std::string& extra) {
@@ -172,6 +176,15 @@ bool VxPurchaseManager::IsPurchased(std::string_view productId) const {
     return product && product->HasReceipt();
 }
 
+std::optional<std::vector<std::string>> VxPurchaseManager::OrderIDsOnRecord() const {
+    if (!IsInitialized()) return std::nullopt;
+    std::vector<std::string> ids;
+    for (const Product& purchase : m_StoreController->PurchasesOnRecord()) {
+        ids.push_back(ReceiptOf(purchase).OrderOf(purchase));
+    }
+    return ids;
+}
+
 void VxPurchaseManager::BuyProductByID(const std::string& productId, const std::string& productName,
                                        const std::string& gameExtraParam) {
     Log::Info(fmt::format("{} BUY {} {}", productId, productName, gameExtraParam));
@@ -240,18 +253,18 @@ PurchaseProcessingResult VxPurchaseManager::ProcessPurchase(const Product& produ
 }
 
 DataConfig VxPurchaseManager::ReadOrder(const Product& product) const {
-    const Receipt receipt = Receipt::Parse(product.receipt, App<Device>().Platform() == RuntimePlatform::Android);
+    const Receipt receipt = ReceiptOf(product);
+    const std::string orderId = receipt.OrderOf(product);
     if (!receipt.isWhole)
         Log::Warning(fmt::format("The receipt for {} is incomplete; it is delivered all the same", product.id));
     VxDebugger::LogDebug("[IAP] Store:" + receipt.store);
     VxDebugger::LogDebug(fmt::format("ClientIAPSuccess productId : {} orderId : {} price : {} currency : {}",
-                                     product.id, receipt.orderId, product.localizedPriceString,
-                                     product.isoCurrencyCode));
+                                     product.id, orderId, product.localizedPriceString, product.isoCurrencyCode));
     return {{{"price", product.localizedPrice},
              {"product_id", product.id},
              {"iap_name", mProductName},
              {"purchase_token", receipt.purchaseToken},
-             {"order_id", receipt.orderId},
+             {"order_id", orderId},
              {"currency", product.isoCurrencyCode},
              {"payment_method", "googleplay"},
              {"product_type", EnumName(product.type)},

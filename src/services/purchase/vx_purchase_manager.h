@@ -49,6 +49,9 @@ public:
     const Product* GetProductInfoByID(std::string_view productId) const;
     std::string GetPriceByID(std::string_view productId) const;
     bool IsPurchased(std::string_view productId) const;
+    /// The ids of the orders that the store may deliver again, as the game is told them; none before the store has
+    /// started.
+    std::optional<std::vector<std::string>> OrderIDsOnRecord() const;
     const std::optional<SubscriptionInfo>& GetSubscriptionInfo() const { return mSubsInfo; }
 
     /// Only Apple's store restores.

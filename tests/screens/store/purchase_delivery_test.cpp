@@ -8,7 +8,9 @@
 #include "app/game_test.h"
 #include "app/init_ui.h"
 #include "battle/game_manager.h"
+#include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
+#include "platform/sandbox/store/ledger.h"
 
 namespace ember {
 namespace {
@@ -44,13 +46,15 @@ const Sale sales[] = {
 
 class Delivery : public GameTest {
 protected:
-    /// Opens the store with the offer that holds `button` on show. `outcome` is how the sandbox ends a purchase.
-    void EnterStore(std::string_view button, std::string_view outcome) {
+    /// Opens the store with the offer that holds `button` on show. `outcome` is how the sandbox ends a purchase, and
+    /// `store` holds more of its settings.
+    void EnterStore(std::string_view button, std::string_view outcome, std::string_view store = "") {
         const char* offer = button.ends_with("_2") ? "2" : "1";
         Start({.state = fmt::format(R"({{"isTeachCom": true, "Day": 4, "TimeStamp": 99999999999, "IAPData": {{
                    "IsCanShowStartBonus_{0}": true, "IsOutfitBonus_{0}_Showing": true, "IsOutfitBonus_{0}_Trigged": true}}}})",
                                     offer),
-               .sandbox = fmt::format(R"({{"store": {{"purchase": "{}"}}}})", outcome)});
+               .sandbox =
+                   fmt::format(R"({{"store": {{"purchase": "{}"{}{}}}}})", outcome, store.empty() ? "" : ", ", store)});
         Until("LeftUIController.IAP_StoreBtn");
         Tap("LeftUIController.IAP_StoreBtn");
     }
@@ -128,6 +132,57 @@ TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
     Until("RewardGroupPanel");
     RestartIntoGame();
     EXPECT_EQ(User().RaffleTicket, 10u);
+}
+
+TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnceAlsoWhenItsReceiptNamesNoOrder) {
+    const char* receipts[] = {
+        "not JSON",
+        R"({"Store": "GooglePlay", "Payload": "{\"json\": \"{\\\"purchaseToken\\\": \\\"t\\\"}\"}"})",
+    };
+    for (const char* receipt : receipts) {
+        EnterStore("", "unconfirmed", R"("receipt": )" + Json(receipt).Dump());
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Tap("RewardGroupPanel.closeBtn");
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << receipt;
+    }
+}
+
+TEST_F(Delivery, EveryOpenOrderPaysOnceHoweverManyTheStoreKeepsRepeating) {
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    for (const uint64_t count : {33, 100}) {
+        Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"losesConfirmations": true}})"});
+        for (uint64_t i = 0; i < count; ++i) App<sandbox::Ledger>().Pay(jade, "", "");
+        // The first restart delivers the orders, and each of three more repeats them all, the oldest first.
+        for (int run = 0; run < 4; ++run) {
+            RestartIntoGame();
+            EXPECT_EQ(User().Jade, count * 2000) << count << " orders, restart " << run;
+            EXPECT_EQ(User().IAPData.DeliveredOrders.size(), count);
+        }
+        // Once the store hears of them, it closes the orders, and the game forgets them.
+        Start({});
+        Until("LeftUIController.IAP_StoreBtn");
+        EXPECT_EQ(User().Jade, count * 2000);
+        EXPECT_THAT(User().IAPData.DeliveredOrders, testing::IsEmpty());
+    }
+}
+
+TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
+    // Also after a run whose store did not start, and so could not say which orders it holds.
+    for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
+        Start({.sandbox = store});
+        const auto jade = "com.emberloftsaga.soulstones1";
+        const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
+        App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
+                                                         "DeliveredOrders": ["{}"]}}}})",
+                                                     order));
+        App<SaveStore>().Set("OwedPurchases", fmt::format("{}\t{}\n", jade, order));
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << store;
+        Start({});
+        Until("LeftUIController.IAP_StoreBtn");
+        EXPECT_EQ(User().Jade, 2000u) << store;
+    }
 }
 
 TEST_F(Delivery, ParkedOutcomesSurviveAStopDuringLoadingAndArriveInOrder) {

@@ -123,13 +123,27 @@ void DesktopStore::DeliverAll(bool open) {
 }
 
 void DesktopStore::Deliver(const Ledger::Order& order, bool hearsConfirmation) {
+    const std::optional<Product> product = AsDelivered(order);
+    if (!product) return;
+    const bool isComplete = listener->ProcessPurchase(*product) == PurchaseProcessingResult::Complete;
+    if (isComplete && hearsConfirmation && !Setting("losesConfirmations").Bool()) ConfirmPendingPurchase(*product);
+}
+
+std::optional<Product> DesktopStore::AsDelivered(const Ledger::Order& order) const {
     const auto listed = std::ranges::find(products, order.productId, &Product::id);
-    if (listed == products.end()) return;
+    if (listed == products.end()) return std::nullopt;
     Product product = *listed;
     product.transactionID = order.id;
     product.receipt = Setting("receipt").Text(order.receipt);
-    const bool isComplete = listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete;
-    if (isComplete && hearsConfirmation) ConfirmPendingPurchase(product);
+    return product;
+}
+
+std::vector<Product> DesktopStore::PurchasesOnRecord() const {
+    std::vector<Product> recorded;
+    for (const Ledger::Order& order : App<Ledger>().Orders()) {
+        if (std::optional<Product> product = AsDelivered(order)) recorded.push_back(*std::move(product));
+    }
+    return recorded;
 }
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {

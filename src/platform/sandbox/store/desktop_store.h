@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/sandbox/store/ledger.h"
@@ -23,6 +24,7 @@ private:
     void SetObfuscatedAccountId(std::string id) override { accountId = std::move(id); }
     void SetObfuscatedProfileId(std::string id) override { profileId = std::move(id); }
     std::span<const Product> Products() const override { return products; }
+    std::vector<Product> PurchasesOnRecord() const override;
     void InitiatePurchase(const Product& product) override;
     void ConfirmPendingPurchase(const Product& product) override;
     void FetchAdditionalProducts(ProductDefinitions definitions, Action fetched, FetchFailed failed) override;
@@ -35,6 +37,8 @@ private:
     /// Tells the listener of the open orders, or of the closed ones.
     void DeliverAll(bool open);
     void Deliver(const Ledger::Order& order, bool hearsConfirmation);
+    /// The product with the order's receipt; none while the product is not listed, since the order cannot be delivered.
+    std::optional<Product> AsDelivered(const Ledger::Order& order) const;
 
     platform::StoreListener* listener = nullptr;
     /// What the start that is under way will list.
