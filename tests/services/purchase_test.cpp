@@ -163,6 +163,16 @@ TEST_F(PurchaseTest, EveryPaidOrderHasAnIdThatTheSameOrderKeeps) {
     EXPECT_EQ(orderOf("not JSON", ""), digest);
     EXPECT_NE(orderOf("not JSON either", ""), digest);
     EXPECT_THAT(orderOf("", ""), testing::Not(testing::IsEmpty()));
+    // An id that would break the save's lists of orders, or bloat them, is no id.
+    const auto receiptNaming = [](const std::string& order) {
+        const Json purchase = Json::Object({{"orderId", order}});
+        const Json payload = Json::Object({{"json", purchase.Dump()}});
+        return Json::Object({{"Store", "GooglePlay"}, {"Payload", payload.Dump()}}).Dump();
+    };
+    EXPECT_EQ(orderOf(receiptNaming("GPA.2"), "T-2"), "GPA.2");
+    EXPECT_EQ(orderOf(receiptNaming("GPA.2\tjade\nGPA.3"), "T-2"), "T-2");
+    EXPECT_EQ(orderOf(receiptNaming(std::string(200, 'x')), "T-3"), "T-3");
+    EXPECT_EQ(orderOf("not JSON", "T-4\n"), digest);
 }
 
 TEST_F(PurchaseTest, ExtraProductsJoinTheStartOrAreFetchedOneBatchAtATime) {

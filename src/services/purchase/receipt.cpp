@@ -1,5 +1,7 @@
 #include "services/purchase/receipt.h"
 
+#include <algorithm>
+
 #include "engine/core/digest.h"
 #include "platform/json.h"
 
@@ -13,6 +15,13 @@ std::string TextIn(std::string_view json, std::string_view key) {
     } catch (const JsonError&) {
         return {};
     }
+}
+
+/// An id is stored in the save's list of owed and delivered orders, whose lines and fields it must not break, and
+/// which the save's repair keeps short.
+bool IsUsableId(std::string_view id) {
+    const auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    return !id.empty() && id.size() <= Receipt::longestId && std::ranges::none_of(id, isControl);
 }
 
 }  // namespace
@@ -30,8 +39,8 @@ Receipt Receipt::Parse(std::string_view text, bool isAndroid) {
 }
 
 std::string Receipt::OrderOf(const Product& product) const {
-    if (!orderId.empty()) return orderId;
-    if (!product.transactionID.empty()) return product.transactionID;
+    if (IsUsableId(orderId)) return orderId;
+    if (IsUsableId(product.transactionID)) return product.transactionID;
     return Md5Hex(product.id + '\n' + product.receipt);
 }
 

@@ -19,8 +19,12 @@ struct Receipt {
     /// Never fails, since the player has paid all the same: what cannot be read stays empty.
     static Receipt Parse(std::string_view text, bool isAndroid);
 
+    /// The longest order id that is taken as it stands; the stores' own are under 40 characters.
+    static constexpr size_t longestId = 128;
+
     /// What tells the order of `product`, whose receipt this is, from every other, each time that the store repeats it:
-    /// the order id, else the store's transaction id, else a digest of the product's id and receipt. Never empty.
+    /// the order id, else the store's transaction id, else a digest of the product's id and receipt. Never empty, never
+    /// longer than `longestId`, and free of control characters.
     std::string OrderOf(const Product& product) const;
 };
 
