@@ -254,6 +254,7 @@ TEST_F(ResourceManagerTest, ABadBundleIsTriedFourTimesAndNeverPutInPlace) {
         [](httplib::Response& response) { response.body += "more"; },
         [](httplib::Response& response) { response.body[50] ^= 1; },
     };
+    Put(downloads + "/new.bundle.1.part", "left by a run that was stopped");
     Boot(PlayMode::Host);
     for (const Fault& spoil : faults) {
         logLines.clear();
