@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/folders.h"
@@ -104,17 +105,26 @@ protected:
     LocalServer server{[this](const auto& request, auto& response) { Serve(request, response); }};
 };
 
-/// A fresh process, so that the peak is the download's alone.
+/// A fresh process, so that the peak is the download's alone. The address sanitizer would count up to 256 MB of what
+/// the test's server has freed, which it keeps out of use for a while; it is told to keep less.
 TEST_F(LyingHostTest, ADownloadHoldsLittleInMemoryAndFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto peakIsBelowTheLimit = [](const std::string& report) {
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string usualOptions = sanitizerOptions ? sanitizerOptions : "";
+    setenv("ASAN_OPTIONS", (usualOptions + ":quarantine_size_mb=8").c_str(), 1);
+
+    size_t peak = peakLimitMegabytes;
+    const auto peakIsBelowTheLimit = [&peak](const std::string& report) {
         const auto at = report.find("peak ");
-        return at != std::string::npos && std::stoul(report.substr(at + 5)) < peakLimitMegabytes;
+        if (at != std::string::npos) peak = std::stoul(report.substr(at + 5));
+        return peak < peakLimitMegabytes;
     };
     EXPECT_EXIT(DownloadFromTheLiar(), testing::ExitedWithCode(0),
                 testing::AllOf(testing::ContainsRegex("results true false; failures logged [1-9][0-9]*; files left "
                                                       "2.manifest version;"),
                                testing::Truly(peakIsBelowTheLimit)));
+    RecordProperty("PeakMegabytes", std::to_string(peak));
+    setenv("ASAN_OPTIONS", usualOptions.c_str(), 1);
 }
 
 }  // namespace

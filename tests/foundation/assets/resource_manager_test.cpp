@@ -254,12 +254,12 @@ TEST_F(ResourceManagerTest, ABadBundleIsTriedFourTimesAndNeverPutInPlace) {
         [](httplib::Response& response) { response.body += "more"; },
         [](httplib::Response& response) { response.body[50] ^= 1; },
     };
-    Put(downloads + "/new.bundle.1.part", "left by a run that was stopped");
     Boot(PlayMode::Host);
     for (const Fault& spoil : faults) {
         logLines.clear();
         Spoil("new.bundle", spoil);
         EXPECT_TRUE(Update());
+        Put(downloads + "/new.bundle.1.part", "left by a run that was stopped");
         EXPECT_FALSE(Download());
         EXPECT_EQ(Requests("new.bundle"), 4);
         EXPECT_EQ(Logged("下载失败:new.bundle错误信息:"), 1);
