@@ -30,8 +30,8 @@ std::string Md5Hex(std::string_view bytes) {
     return hex;
 }
 
-uint32_t Crc32(std::string_view bytes) {
-    return static_cast<uint32_t>(crc32_z(0, Bytes(bytes), bytes.size()));
+uint32_t Crc32(std::string_view bytes, uint32_t previous) {
+    return static_cast<uint32_t>(crc32_z(previous, Bytes(bytes), bytes.size()));
 }
 
 std::string EncodeBase64(std::string_view bytes) {

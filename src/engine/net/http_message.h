@@ -17,8 +17,11 @@ struct HttpRequest {
     std::string body;
     /// Real seconds for the whole exchange.
     float timeout = 60;
-    /// A longer reply is a failure.
+    /// A longer reply is a failure, and is broken off at its first byte too many.
     size_t maxReplySize = 16 << 20;
+    /// When set, the body goes to this file as it arrives, and the response's `body` stays empty. The file is made
+    /// anew, and removed again when the exchange fails.
+    std::string saveAs;
 };
 
 struct HttpResponse {

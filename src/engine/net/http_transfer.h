@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 
 #include "engine/net/http_message.h"
@@ -16,7 +17,8 @@ public:
     explicit HttpTransfer(HttpRequest request);
 
     CURL* Handle() const { return handle.get(); }
-    /// False for a request that must not be sent, such as one whose header holds a line break.
+    /// False for a request that must not be sent, such as one whose header holds a line break, or whose file for the
+    /// body cannot be made.
     bool IsWellFormed() const;
     void Finish(CURLcode result);
 
@@ -28,10 +30,14 @@ public:
 private:
     static size_t Receive(char* bytes, size_t, size_t count, void* transfer);
     void SetHeaders();
+    /// False when the body was to go to a file and not all of it got there.
+    bool CloseFile();
 
     HttpRequest request;
     std::array<char, CURL_ERROR_SIZE> errorText{};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<FILE, decltype(&fclose)> file{nullptr, fclose};
+    bool cannotWrite = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
 };
 

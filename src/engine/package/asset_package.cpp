@@ -148,9 +148,12 @@ std::vector<BundleInfo> AssetPackage::MissingBundles() {
     return missing;
 }
 
-Outcome AssetPackage::Keep(const BundleInfo& bundle, const std::string& bytes) {
-    if (!bundle.Matches(bytes)) return Outcome::Failure("the file does not have the manifest's size and CRC");
-    return cache.Put(bundle, bytes) ? Outcome::Success() : Outcome::Failure("cannot write to " + cache.Folder());
+Outcome AssetPackage::Keep(const BundleInfo& bundle, const std::string& draft) {
+    if (!bundle.MatchesFile(draft)) {
+        RemoveFile(draft);
+        return Outcome::Failure("the file does not have the manifest's size and CRC");
+    }
+    return cache.Put(bundle, draft) ? Outcome::Success() : Outcome::Failure("cannot write to " + cache.Folder());
 }
 
 void AssetPackage::MountIfWhole() {

@@ -66,7 +66,8 @@ private:
     Routine Fetch(std::string fileName, std::string query, float timeout, HttpResponse& response) const;
     bool IsBuiltIn(const BundleInfo& bundle) const;
     std::vector<BundleInfo> MissingBundles();
-    Outcome Keep(const BundleInfo& bundle, const std::string& bytes);
+    /// Checks a download's file, and puts it in place when it is the bundle.
+    Outcome Keep(const BundleInfo& bundle, const std::string& draft);
     void MountIfWhole();
 
     std::string name;

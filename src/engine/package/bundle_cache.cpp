@@ -1,5 +1,10 @@
 #include "engine/package/bundle_cache.h"
 
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "engine/core/temporary_folder.h"
 #include "engine/storage/files.h"
 
 namespace ember {
@@ -7,19 +12,39 @@ namespace ember {
 bool BundleCache::Has(const BundleInfo& bundle) {
     const auto known = checked.find(bundle.file);
     if (known != checked.end() && known->second.info.crc == bundle.crc) return true;
-    if (folder.empty() || !bundle.Matches(ReadFile(PathOf(bundle)).value_or(""))) return false;
+    if (folder.empty() || !bundle.MatchesFile(PathOf(bundle))) return false;
     checked[bundle.file] = {bundle, PathOf(bundle)};
     return true;
 }
 
-bool BundleCache::Put(const BundleInfo& bundle, const std::string& bytes) {
+std::string BundleCache::DraftOf(const BundleInfo& bundle) {
+    if (folder.empty() && !draftFolder) draftFolder = std::make_shared<TemporaryFolder>();
+    const std::string& where = folder.empty() ? draftFolder->Path() : folder;
+    return fmt::format("{}/{}.{}{}", where, bundle.file, ++draftCount, draftEnd);
+}
+
+bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
     if (folder.empty()) {
-        checked[bundle.file] = {.info = bundle, .bytes = std::make_shared<std::string>(bytes)};
+        auto bytes = ReadFile(draft);
+        RemoveFile(draft);
+        if (!bytes) return false;
+        checked[bundle.file] = {.info = bundle, .bytes = std::make_shared<std::string>(std::move(*bytes))};
         return true;
     }
-    if (!WriteFile(PathOf(bundle), bytes)) return false;
+    // The draft lies beside the bundle, so this replaces an old file in one step.
+    if (std::rename(draft.c_str(), PathOf(bundle).c_str()) != 0) {
+        RemoveFile(draft);
+        return false;
+    }
     checked[bundle.file] = {bundle, PathOf(bundle)};
     return true;
+}
+
+void BundleCache::RemoveDrafts() const {
+    if (folder.empty()) return;
+    for (const std::string& file : ListFiles(folder)) {
+        if (file.ends_with(draftEnd)) RemoveFile(folder + "/" + file);
+    }
 }
 
 BundleFile BundleCache::Locate(const BundleInfo& bundle) const {

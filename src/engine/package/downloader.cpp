@@ -13,6 +13,8 @@ struct Downloader::Job {
 
     const BundleInfo& bundle;
     int attempts = 0;
+    /// The file that the current attempt writes to.
+    std::string draft;
     std::optional<HttpCall> call;
 };
 
@@ -22,6 +24,7 @@ Downloader::Downloader(AssetPackage& package, Limits limits)
 }
 
 Routine Downloader::Run(Outcome& outcome) {
+    package->cache.RemoveDrafts();
     std::list<Job> jobs;
     for (StartMore(jobs); !jobs.empty() && !failure; StartMore(jobs)) {
         ReportProgress(jobs);
@@ -45,17 +48,19 @@ void Downloader::StartMore(std::list<Job>& jobs) {
     }
 }
 
-void Downloader::Attempt(Job& job) const {
+void Downloader::Attempt(Job& job) {
+    job.draft = package->cache.DraftOf(job.bundle);
     job.call.emplace(HttpRequest{.url = package->UrlOf(job.bundle.file, job.attempts++),
                                  .timeout = limits.timeout,
-                                 .maxReplySize = job.bundle.size});
+                                 .maxReplySize = job.bundle.size,
+                                 .saveAs = job.draft});
 }
 
 bool Downloader::Advance(Job& job) {
     const HttpResponse* response = job.call->Poll();
     if (!response) return false;
     const Outcome kept =
-        response->Succeeded() ? package->Keep(job.bundle, response->body) : Outcome::Failure(response->error);
+        response->Succeeded() ? package->Keep(job.bundle, job.draft) : Outcome::Failure(response->error);
     if (kept.succeeded) {
         finishedBytes += job.bundle.size;
         return true;

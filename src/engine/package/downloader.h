@@ -40,7 +40,7 @@ private:
     struct Job;
 
     void StartMore(std::list<Job>& jobs);
-    void Attempt(Job& job) const;
+    void Attempt(Job& job);
     /// True when the job has ended, either way.
     bool Advance(Job& job);
     void ReportProgress(const std::list<Job>& jobs);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/assets/xml_element.h"
@@ -14,7 +16,7 @@
 namespace ember {
 namespace {
 
-/// A bundle is held in memory while it is checked.
+/// An open bundle is held in memory.
 constexpr size_t maxBundleSize = 256 << 20;
 
 BundleInfo ReadBundle(const XmlElement& element) {
@@ -39,6 +41,21 @@ BundleInfo ReadBundle(const XmlElement& element) {
 
 bool BundleInfo::Matches(std::string_view bytes) const {
     return bytes.size() == size && Crc32(bytes) == crc;
+}
+
+bool BundleInfo::MatchesFile(const std::string& path) const {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != size || error) return false;
+    std::ifstream file(path, std::ios::binary);
+    std::string block(1 << 20, '\0');
+    uint32_t sum = 0;
+    size_t seen = 0;
+    while (file.read(block.data(), std::ssize(block)) || file.gcount() > 0) {
+        const auto count = static_cast<size_t>(file.gcount());
+        sum = Crc32(std::string_view(block).substr(0, count), sum);
+        seen += count;
+    }
+    return file.eof() && seen == size && sum == crc;
 }
 
 std::string BundleInfo::CrcText() const {

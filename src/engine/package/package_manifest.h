@@ -12,6 +12,8 @@ namespace ember {
 struct BundleInfo {
     /// Whether these are the bytes of the bundle's file, by their size and CRC.
     bool Matches(std::string_view bytes) const;
+    /// The same for a file, read a block at a time, so that no bundle needs to be in memory to be checked.
+    bool MatchesFile(const std::string& path) const;
     /// The CRC as eight hexadecimal digits.
     std::string CrcText() const;
 

@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "engine/core/run_mode.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/local_server.h"
 
 namespace ember {
@@ -20,7 +22,16 @@ protected:
         if (request.path == "/missing") response.status = 404;
         if (request.path == "/cut") return LocalServer::CutShort(response, std::string(1000, 'x'));
         if (request.path == "/moved") return response.set_redirect("/new");
+        if (request.path == "/endless") return Endless(response);
         response.body = request.method + " " + request.path + " " + request.get_header_value("Sign") + request.body;
+    }
+    /// No length, and more than any test takes, but an end all the same.
+    static void Endless(httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            static const std::string block(4096, 'x');
+            if (offset > (64 << 20)) sink.done();
+            return offset > (64 << 20) || sink.write(block.data(), block.size());
+        });
     }
     void Release() {
         released = true;
@@ -70,6 +81,36 @@ TEST_F(HttpClientTest, TellsEachKindOfFailure) {
         EXPECT_EQ(response.result, result) << request.url;
         EXPECT_NE(response.error, "") << request.url;
     }
+}
+
+TEST_F(HttpClientTest, ABodyGoesToItsFileAndAFailureLeavesNone) {
+    const std::string file = dataFolder.Path() + "/downloads/reply";
+    const HttpResponse saved = Exchange({.url = server.Url() + "/a", .saveAs = file});
+    EXPECT_TRUE(saved.Succeeded());
+    EXPECT_EQ(saved.body, "");
+    EXPECT_EQ(ReadFile(file), "GET /a ");
+
+    const HttpRequest failures[] = {
+        {.url = server.Url() + "/missing", .saveAs = file},
+        {.url = server.Url() + "/cut", .saveAs = file},
+        {.url = server.Url() + "/long", .maxReplySize = 4, .saveAs = file},
+        {.url = server.Url() + "/endless", .maxReplySize = 10'000, .saveAs = file},
+        {.url = server.Url() + "/a", .saveAs = dataFolder.Path()},
+    };
+    for (const HttpRequest& request : failures) {
+        const HttpCall call(request);
+        EXPECT_FALSE(call.Poll()->Succeeded()) << request.url;
+        EXPECT_LE(call.BytesReceived(), request.maxReplySize) << request.url;
+        EXPECT_FALSE(PathExists(file)) << request.url;
+    }
+    EXPECT_EQ(Exchange({.url = server.Url() + "/a", .saveAs = dataFolder.Path()}).error,
+              "cannot write to " + dataFolder.Path());
+
+    std::optional<FullDisk> fullDisk(std::in_place);
+    const HttpResponse unsaved = Exchange({.url = server.Url() + "/a", .saveAs = file});
+    fullDisk.reset();
+    EXPECT_EQ(unsaved.error, "cannot write to " + file);
+    EXPECT_FALSE(PathExists(file));
 }
 
 TEST_F(HttpClientTest, FramesGoOnWhileTheServerIsSilent) {

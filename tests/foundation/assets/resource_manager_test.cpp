@@ -259,6 +259,7 @@ TEST_F(ResourceManagerTest, ABadBundleIsTriedFourTimesAndNeverPutInPlace) {
         logLines.clear();
         Spoil("new.bundle", spoil);
         EXPECT_TRUE(Update());
+        Put(downloads + "/new.bundle.1.part", "left by a run that was stopped");
         EXPECT_FALSE(Download());
         EXPECT_EQ(Requests("new.bundle"), 4);
         EXPECT_EQ(Logged("下载失败:new.bundle错误信息:"), 1);
