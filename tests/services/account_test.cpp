@@ -48,7 +48,8 @@ protected:
                 ToText(VxTools::GetPlayerPrefsInt("UserType", -1))};
     }
 
-    std::optional<server::PublisherServer> server{std::in_place, App<Deployment>(), server::PublisherServer::Options{}};
+    std::optional<server::PublisherServer> server{
+        std::in_place, App<Deployment>(), server::PublisherServer::Options{.clock = LocalServer::StoppedGameClock()}};
 };
 
 TEST_F(AccountTest, AGuestAsksForTheDeviceIdOnceAndKeepsTheTokenProtected) {
