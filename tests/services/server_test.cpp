@@ -20,35 +20,37 @@ namespace {
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
-/// Clients that send a request's headers a byte at a time, for ten seconds or until the server hangs up on them.
-class Trickler {
+/// Clients that send the start of a request and read nothing back. Trickling ones then send a byte of a header every
+/// 50 ms, for ten seconds or until the server hangs up on them.
+class SlowClients {
 public:
-    Trickler(const std::string& url, size_t clients)
+    SlowClients(const std::string& url, size_t count, std::string_view opening, bool trickling)
         : port(ParseNumber<uint16_t>(url.substr(url.rfind(':') + 1)).value()) {
         // All of them before anyone else, so that they are ahead in the server's queue. One at a time, since the
         // queue of connections that wait to be accepted is short, and a connection that finds it full waits a second.
-        for (size_t index = 0; index < clients; ++index) {
-            sockets.push_back(Connect());
+        for (size_t index = 0; index < count; ++index) {
+            sockets.push_back(Connect(opening));
             std::this_thread::sleep_for(5ms);
         }
-        thread = std::jthread([this](const std::stop_token& stop) { Trickle(stop); });
+        if (trickling) thread = std::jthread([this](const std::stop_token& stop) { Trickle(stop); });
     }
-    ~Trickler() {
+    ~SlowClients() {
         thread = {};
         for (const int socket : sockets) close(socket);
     }
 
 private:
-    int Connect() const {
+    int Connect(std::string_view opening) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        // A small window, so that a large reply soon has to wait for a reader.
+        const int windowBytes = 16 << 10;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &windowBytes, sizeof windowBytes);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        Send(socket, "POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        Send(socket, opening);
         return socket;
     }
-    static bool Send(int socket, std::string_view bytes) {
-        return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
+    static void Send(int socket, std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void Trickle(const std::stop_token& stop) {
         for (const auto end = Steady::now() + 10s; !stop.stop_requested() && Steady::now() < end;) {
             for (const int socket : sockets) Send(socket, "x");
@@ -218,16 +220,31 @@ TEST_F(ServerTest, TheDevelopmentServerTakesASignedRequestForFiveMinutes) {
     EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}, {"ts", "soon"}})), 403);
 }
 
-TEST_F(ServerTest, TheDevelopmentServerAnswersWhileClientsTrickleTheirRequests) {
-    const server::PublisherServer server(App<Deployment>(), AtTheGamesTime({.timeouts = {.read = 1s}}));
-    // More of them than the server has workers.
-    const Trickler trickler(server.Url(), CPPHTTPLIB_THREAD_POOL_COUNT + 2);
-    httplib::Client client(server.Url());
-    client.set_read_timeout(15s);
-    const Steady::time_point start = Steady::now();
-    EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200);
-    const std::chrono::duration<double> waited = Steady::now() - start;
-    EXPECT_LT(waited.count(), 5) << "seconds for an answer";
+TEST_F(ServerTest, SlowClientsStarveNobodyOfTheDevelopmentServer) {
+    const std::string bundles = dataFolder.Path() + "/bundles";
+    MakeParentFolders(bundles + "/large");
+    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    struct Kind {
+        std::string_view opening;
+        bool trickling;
+        /// Only the one that should let the client go is short.
+        server::HttpTimeouts timeouts;
+    };
+    const Kind kinds[] = {{"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", true, {.read = 1s}},
+                          {"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\n", false, {.idle = 300ms}},
+                          {"GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, {.idle = 300ms}}};
+    for (const auto& [opening, trickling, timeouts] : kinds) {
+        const server::PublisherServer server(App<Deployment>(),
+                                             AtTheGamesTime({.bundleFolder = bundles, .timeouts = timeouts}));
+        // More of them than the server has workers.
+        const SlowClients slow(server.Url(), CPPHTTPLIB_THREAD_POOL_COUNT + 2, opening, trickling);
+        httplib::Client client(server.Url());
+        client.set_read_timeout(15s);
+        const Steady::time_point start = Steady::now();
+        EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << opening;
+        const std::chrono::duration<double> waited = Steady::now() - start;
+        EXPECT_LT(waited.count(), 3) << "seconds for an answer, among clients that send " << opening;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <optional>
 
 #include "engine/core/numbers.h"
@@ -64,9 +65,9 @@ private:
             const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
             if (milliseconds <= 0) return false;
             pollfd polled{connection, event, 0};
-            const int ready = poll(&polled, 1, static_cast<int>(std::min<int64_t>(milliseconds, 60'000)));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
+            const int ready = poll(&polled, 1, static_cast<int>(std::min<int64_t>(milliseconds, INT_MAX)));
+            if (ready >= 0) return ready > 0;
+            if (errno != EINTR) return false;
         }
     }
 
