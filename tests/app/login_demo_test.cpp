@@ -8,6 +8,7 @@
 #include "services/config/vx_static_params.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services/debug/vx_debug_view.h"
+#include "support/local_server.h"
 
 namespace ember {
 namespace {
@@ -18,7 +19,7 @@ class LoginDemoTest : public GameTest {
 protected:
     LoginDemoTest() {
         Start({.sandbox = R"({"remoteConfig": {"VX_ENABLE_LOG": "1"}})", .scene = "LoginDemo"});
-        server.emplace(App<Deployment>(), server::PublisherServer::Options{});
+        server.emplace(App<Deployment>(), server::PublisherServer::Options{.clock = LocalServer::StoppedGameClock()});
         App<Deployment>().serverUrl = server->Url();
         Wait(1);
     }

@@ -1,9 +1,12 @@
+#include <mutex>
 #include <optional>
 
 #include "engine/storage/preferences.h"
 #include "server/publisher_server.h"
 #include "services/core/vx_tools.h"
+#include "services/server/vx_server.h"
 #include "services/services_test.h"
+#include "support/local_server.h"
 
 namespace ember {
 namespace {
@@ -45,7 +48,8 @@ protected:
                 ToText(VxTools::GetPlayerPrefsInt("UserType", -1))};
     }
 
-    std::optional<server::PublisherServer> server{std::in_place, App<Deployment>(), server::PublisherServer::Options{}};
+    std::optional<server::PublisherServer> server{
+        std::in_place, App<Deployment>(), server::PublisherServer::Options{.clock = LocalServer::StoppedGameClock()}};
 };
 
 TEST_F(AccountTest, AGuestAsksForTheDeviceIdOnceAndKeepsTheTokenProtected) {
@@ -113,6 +117,42 @@ TEST_F(AccountTest, FailuresLeaveTheStoredAccountAsItWas) {
     EXPECT_THAT(Delete(), testing::StartsWith("DELETE_ACCOUNT_FAILED"));
     EXPECT_EQ(Stored(), stored);
     EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, stored[0]);
+}
+
+TEST_F(AccountTest, ASuccessThatNamesNoUserIsAFailureAndKeepsTheAccount) {
+    const UserInfo guest = Login(LOGIN_BY_GUESTER).userInfo;
+    const Texts stored = Stored();
+    std::mutex mutex;
+    std::string reply;
+    Texts sentIds;
+    const LocalServer server([&](const httplib::Request& request, httplib::Response& response) {
+        const Json params = Json::Parse(VxServer::DecryptResponseBody(request.get_header_value("params")));
+        const std::scoped_lock lock(mutex);
+        sentIds.push_back(params["user_id"].Text());
+        response.set_content(VxServer::EncryptRequestBody(reply), "text/plain");
+    });
+    App<Deployment>().serverUrl = server.Url();
+    TakeEvents();
+
+    for (const char* data : {"", R"(, "data": null)", R"(, "data": {})", R"(, "data": [])", R"(, "data": 5)",
+                             R"(, "data": {"user_id": null, "token": "t", "user_type": 2})",
+                             R"(, "data": {"user_id": "", "token": "t", "user_ids": ["a"]})"}) {
+        {
+            const std::scoped_lock lock(mutex);
+            reply = R"({"code": 0, "msg": "success")" + std::string(data) + "}";
+        }
+        const LoginInfo login = Login(LOGIN_BY_GUESTER);
+        EXPECT_EQ(NameOf(login.loginStatus), "LOGIN_STATUS_FAILED") << data;
+        EXPECT_NE(login.loginMsg, "success") << data;
+        EXPECT_EQ(NameOf(Bind(LOGIN_BY_GOOGLE).bindStatus), "BIND_CODE_FAILED") << data;
+        EXPECT_EQ(TakeEventNames(),
+                  (Texts{"Login_Enter", "Login_Enter_Fail", "Click_Bind", "Click_Bind_Fail", "Click_Bind_Login_Fail"}))
+            << data;
+        EXPECT_EQ(Stored(), stored) << data;
+    }
+    EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, guest.userID);
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(sentIds, testing::Each(guest.userID));
 }
 
 TEST_F(AccountTest, AnAutomaticLoginFallsBackOnAGuestAndBindsItNextTime) {

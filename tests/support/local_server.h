@@ -2,8 +2,13 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/lifetime.h"
 
 namespace ember {
 
@@ -29,6 +34,12 @@ public:
             sink.write(body.data(), body.size() / 2);
             return false;
         });
+    }
+
+    /// The run's present moment, standing still, for a server that must agree with the game's simulated clock but runs
+    /// on threads of its own.
+    static std::function<int64_t()> StoppedGameClock() {
+        return [now = App<Clock>().UnixSeconds()] { return now; };
     }
 
 private:

@@ -3,8 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <ctime>
-
+#include "engine/core/numbers.h"
 #include "server/endpoints.h"
 #include "services/server/transport.h"
 
@@ -12,6 +11,8 @@ namespace ember::server {
 namespace {
 
 constexpr size_t maxBodySize = 64 << 10;
+/// A signed request is taken only so long, so that one that was overheard cannot be sent again for ever.
+constexpr int64_t freshSeconds = 5 * 60;
 
 enum HttpStatus { Ok = 200, BadRequest = 400, Forbidden = 403, InternalError = 500 };
 
@@ -24,14 +25,16 @@ void ClaimPortAlone(int socket) {
 }  // namespace
 
 PublisherServer::PublisherServer(Deployment deployment, const Options& options)
-    : deployment(std::move(deployment)), users(options.database), http(std::make_unique<httplib::Server>()) {
+    : deployment(std::move(deployment)),
+      clock(options.clock),
+      users(options.database),
+      http(MakeTimedHttpServer(options.timeouts)) {
     for (const Endpoint& endpoint : Endpoints())
         http->Post(endpoint.path, std::bind_front(&PublisherServer::Serve, this, endpoint));
     if (!options.bundleFolder.empty() && !http->set_mount_point("/bundles", options.bundleFolder)) {
         throw std::runtime_error(options.bundleFolder + " is not a folder");
     }
-    // An idle connection would hold one of the few threads, and delay the server's end.
-    http->set_keep_alive_max_count(1).set_payload_max_length(maxBodySize).set_socket_options(ClaimPortAlone);
+    http->set_payload_max_length(maxBodySize).set_socket_options(ClaimPortAlone);
 
     const int port = options.port != 0 ? options.port : http->bind_to_any_port(options.host);
     if (options.port != 0 ? !http->bind_to_port(options.host, port) : port < 0) {
@@ -43,14 +46,19 @@ PublisherServer::PublisherServer(Deployment deployment, const Options& options)
     while (!http->is_running()) std::this_thread::yield();
 }
 
+bool PublisherServer::IsFresh(std::string_view ts) const {
+    const int64_t now = clock();
+    const std::optional<int64_t> sent = ParseNumber<int64_t>(ts);
+    return sent && *sent >= now - freshSeconds && *sent <= now + freshSeconds;
+}
+
 PublisherServer::~PublisherServer() {
     http->stop();
 }
 
 void PublisherServer::Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response) {
     const auto reply = [&](HttpStatus status, int code, const char* message, const Json& data = {}) {
-        const Json envelope =
-            Json::Object({{"code", code}, {"msg", message}, {"data", data}, {"ts", int64_t{std::time(nullptr)}}});
+        const Json envelope = Json::Object({{"code", code}, {"msg", message}, {"data", data}, {"ts", clock()}});
         response.status = status;
         response.set_content(Transport::Encipher(deployment, envelope.Dump()), "text/plain");
     };
@@ -60,6 +68,9 @@ void PublisherServer::Serve(const Endpoint& endpoint, const httplib::Request& re
         if (params["sign"].Text() !=
             Transport::Signature(deployment, [&](std::string_view key) { return params[key].Text(); })) {
             return reply(Forbidden, Forbidden, "the signature is wrong");
+        }
+        if (!IsFresh(params["ts"].Text())) {
+            return reply(Forbidden, Forbidden, "ts is more than five minutes from the server's clock");
         }
         const std::lock_guard lock(usersMutex);
         reply(Ok, 0, "success", endpoint.answer(users, params));

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/deployment.h"
+#include "server/timed_http_server.h"
 #include "server/user_database.h"
 
 namespace httplib {
@@ -29,6 +33,9 @@ public:
         std::string database = ":memory:";
         /// Served under /bundles; empty for none.
         std::string bundleFolder;
+        HttpTimeouts timeouts;
+        /// Unix seconds, against which a request's "ts" is checked.
+        std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
     };
 
     /// Throws `std::runtime_error` when the port, the database or the folder cannot be had.
@@ -38,9 +45,11 @@ public:
     const std::string& Url() const { return url; }
 
 private:
+    bool IsFresh(std::string_view ts) const;
     void Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response);
 
     Deployment deployment;
+    std::function<int64_t()> clock;
     std::mutex usersMutex;
     UserDatabase users;
     std::string url;

@@ -52,6 +52,26 @@ void ReportResult(const LoginInfo& info, std::string_view successEvent, std::str
     }
 }
 
+/// A reply of success that names no user is taken as a failure, since storing it would leave the account with an empty
+/// id. A bind that offers two users to choose from names neither.
+bool NamesNoUser(int code, const ServerBackLoginInfo& data) {
+    return code == 0 && data.user_id.empty();
+}
+bool NamesNoUser(int code, const ServerBackBindInfo& data) {
+    return code == 0 && data.user_id.empty() && data.user_ids.size() != 2;
+}
+
+template <class Data>
+VxServer::Callback<Data> RequiringUser(VxServer::Callback<Data> reply) {
+    return [reply = std::move(reply)](int code, const std::string& message, const Data& data) {
+        if (NamesNoUser(code, data)) {
+            reply(-1, "empty userID by server.", data);
+        } else {
+            reply(code, message, data);
+        }
+    };
+}
+
 std::string BindLoginError(const std::string& message) {
     return "bind error from login :" + message;
 }
@@ -166,9 +186,11 @@ void VxAccountManager::LoginByServer(const UserInfo& user) {
                            {"photo_url", user.photoUrl},
                            {"display_name", user.nickName}};
     VxServer::Instance().Post<ServerBackLoginInfo>(
-        Transport::loginPath, args, [this](int code, const std::string& message, const ServerBackLoginInfo& data) {
-            ServerLoginCallback(code == 0, message, data);
-        });
+        Transport::loginPath, args,
+        RequiringUser<ServerBackLoginInfo>(
+            [this](int code, const std::string& message, const ServerBackLoginInfo& data) {
+                ServerLoginCallback(code == 0, message, data);
+            }));
 }
 
 void VxAccountManager::ServerLoginCallback(bool succeeded, const std::string& message,
@@ -304,7 +326,7 @@ void VxAccountManager::BindByServer(const UserInfo& user, VxBindType isForce, co
                            {"email", user.email},
                            {"photoUrl", user.photoUrl},
                            {"displayName", user.nickName}};
-    VxServer::Instance().Post(Transport::bindPath, args, std::move(reply));
+    VxServer::Instance().Post(Transport::bindPath, args, RequiringUser(std::move(reply)));
 }
 
 void VxAccountManager::HoldProfile(const UserInfo& user) {
