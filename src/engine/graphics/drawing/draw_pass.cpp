@@ -25,19 +25,23 @@ bool IsFarOutsideClip(const DrawScope& scope) {
 }  // namespace
 
 void DrawPass::Draw(const Node& root, DrawList& list, SortingLayer last, float alpha) {
+    const DrawList::Projection whole = list.projection;
+    for (const Item& item : Order(root, last, alpha)) {
+        list.projection = item.clip ? whole.Within(*item.clip) : whole;
+        item.graphic->Draw(list, item.state);
+    }
+    list.projection = whole;
+}
+
+std::span<const DrawPass::Item> DrawPass::Order(const Node& root, SortingLayer last, float alpha) {
     lastLayer = last;
     items.clear();
     places.clear();
     Visit(root, {.state = {.alpha = alpha}});
     std::ranges::sort(places);
-
-    const DrawList::Projection whole = list.projection;
-    for (const Place& place : places) {
-        const Item& item = items[place.item];
-        list.projection = item.clip ? whole.Within(*item.clip) : whole;
-        item.graphic->Draw(list, item.state);
-    }
-    list.projection = whole;
+    ordered.clear();
+    for (const Place& place : places) ordered.push_back(items[place.item]);
+    return ordered;
 }
 
 void DrawPass::Visit(const Node& node, DrawScope scope) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/drawing/draw_list.h"
@@ -10,15 +11,19 @@ namespace ember {
 /// Walks a tree and draws its graphics from back to front. It keeps its memory from one frame to the next.
 class DrawPass {
 public:
-    /// Leaves out the branches that are sorted in front of `lastLayer`.
-    void Draw(const Node& root, DrawList& list, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
-
-private:
+    /// A graphic as it is about to be drawn: `clip` is in the world.
     struct Item {
         Graphic* graphic;
         DrawState state;
         std::optional<Rect> clip;
     };
+
+    /// Leaves out the branches that are sorted in front of `lastLayer`.
+    void Draw(const Node& root, DrawList& list, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
+    /// What `Draw` would hand to the graphics, from back to front, without drawing. Good until the next call.
+    std::span<const Item> Order(const Node& root, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
+
+private:
     struct Place {
         Sorting sorting;
         size_t item;
@@ -31,6 +36,7 @@ private:
 
     std::vector<Item> items;
     std::vector<Place> places;
+    std::vector<Item> ordered;
     /// A stack of the children being visited by height, as minus their height and their index.
     std::vector<std::pair<float, size_t>> heights;
     SortingLayer lastLayer = SortingLayer::System;
