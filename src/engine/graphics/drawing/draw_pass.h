@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/graphics/drawing/draw_list.h"
@@ -20,8 +19,8 @@ public:
 
     /// Leaves out the branches that are sorted in front of `lastLayer`.
     void Draw(const Node& root, DrawList& list, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
-    /// What `Draw` would hand to the graphics, from back to front, without drawing. Good until the next call.
-    std::span<const Item> Order(const Node& root, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
+    /// What `Draw` would hand to the graphics, from back to front, without drawing.
+    std::vector<Item> Order(const Node& root, SortingLayer lastLayer = SortingLayer::System, float alpha = 1);
 
 private:
     struct Place {
@@ -31,12 +30,13 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
+    /// Finds what to draw, and sorts it.
+    void Gather(const Node& root, SortingLayer last, float alpha);
     void Visit(const Node& node, DrawScope scope);
     void VisitByHeight(const Node& parent, const DrawScope& scope);
 
     std::vector<Item> items;
     std::vector<Place> places;
-    std::vector<Item> ordered;
     /// A stack of the children being visited by height, as minus their height and their index.
     std::vector<std::pair<float, size_t>> heights;
     SortingLayer lastLayer = SortingLayer::System;
