@@ -118,10 +118,15 @@ void Image::SetNativeSize() {
     if (sprite) GetNode().SetSize(sprite->size);
 }
 
+Rect Image::PictureRect(const Rect& rect) const {
+    const Sprite shown = Shown();
+    return keepAspect && shown ? FittedInside(rect, shown->size) : rect;
+}
+
 void Image::Draw(DrawList& list, const DrawState& state) {
-    const Sprite shown = overrideSprite ? overrideSprite : sprite;
+    const Sprite shown = Shown();
     if (!shown || state.rect.IsEmpty() || (fillMode != FillMode::None && !(fillAmount > 0))) return;
-    const Rect rect = keepAspect ? FittedInside(state.rect, shown->size) : state.rect;
+    const Rect rect = PictureRect(state.rect);
     const Painter painter{list, state, shown, rect, Tint(state), additive ? Blend::Additive : Blend::Normal};
     if (fillMode == FillMode::None || fillAmount >= 1) return painter.Whole();
     if (fillMode == FillMode::Radial) return painter.Radial(fillAmount, clockwise);

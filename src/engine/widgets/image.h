@@ -31,6 +31,10 @@ public:
 
     /// Gives the node the picture's own size.
     void SetNativeSize();
+    /// The picture that is drawn now, if any.
+    Sprite Shown() const { return overrideSprite ? overrideSprite : sprite; }
+    /// Where in the node's rectangle `rect` the whole picture goes, before any fill.
+    Rect PictureRect(const Rect& rect) const;
 
     void Draw(DrawList& list, const DrawState& state) override;
     bool StopsPointer() const override { return blocks; }

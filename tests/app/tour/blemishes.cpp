@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "driver/target.h"
 #include "engine/core/lifetime.h"
@@ -101,6 +102,7 @@ std::vector<std::string> FindBlemishes() {
             if (!fault.empty()) found.push_back(PathOf(node) + " " + fault);
         }
     });
+    std::ranges::move(FindCoveredLetters(), std::back_inserter(found));
     return found;
 }
 

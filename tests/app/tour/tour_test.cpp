@@ -163,6 +163,14 @@ TEST_P(TourTest, ANewcomer) {
     VisitWhatEveryPlayerHas();
 }
 
+TEST_P(TourTest, ALearnerWithLockedTabs) {
+    Begin("learner", {.state = R"({"isTeachCom": true, "NowPassLevel": 61, "MaxPassLevel": 60, "Money": 6000})"});
+    AwaitBattle();
+    Open("PanelBtnController.ventureBtn", "lockedTabs");
+    Open("VenturePanel.LockBtn_3", "lockedTabTip");
+    Close("venturePanel");
+}
+
 TEST_P(TourTest, AnAdept) {
     Begin(
         "adept",

@@ -25,12 +25,7 @@ bool IsFarOutsideClip(const DrawScope& scope) {
 }  // namespace
 
 void DrawPass::Draw(const Node& root, DrawList& list, SortingLayer last, float alpha) {
-    lastLayer = last;
-    items.clear();
-    places.clear();
-    Visit(root, {.state = {.alpha = alpha}});
-    std::ranges::sort(places);
-
+    Gather(root, last, alpha);
     const DrawList::Projection whole = list.projection;
     for (const Place& place : places) {
         const Item& item = items[place.item];
@@ -38,6 +33,21 @@ void DrawPass::Draw(const Node& root, DrawList& list, SortingLayer last, float a
         item.graphic->Draw(list, item.state);
     }
     list.projection = whole;
+}
+
+std::vector<DrawPass::Item> DrawPass::Order(const Node& root, SortingLayer last, float alpha) {
+    Gather(root, last, alpha);
+    std::vector<Item> ordered;
+    for (const Place& place : places) ordered.push_back(items[place.item]);
+    return ordered;
+}
+
+void DrawPass::Gather(const Node& root, SortingLayer last, float alpha) {
+    lastLayer = last;
+    items.clear();
+    places.clear();
+    Visit(root, {.state = {.alpha = alpha}});
+    std::ranges::sort(places);
 }
 
 void DrawPass::Visit(const Node& node, DrawScope scope) {

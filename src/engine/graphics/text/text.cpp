@@ -122,9 +122,8 @@ void Text::DrawLetters(DrawList& list, const DrawState& state, bool asOutline) c
     GlyphAtlas& atlas = App<GlyphAtlas>();
     const float pixelScale = list.PixelScale(state.world);
     const float alpha = Tint(state).a;
-    const auto count = Truncate<size_t>(revealed * static_cast<float>(layout.glyphs.size()) + 0.5f);
 
-    layout.ForEachLetter(state.rect, align.share, count, [&](const Letter& letter, Vec2 pen) {
+    layout.ForEachLetter(state.rect, align.share, ShownLetterCount(), [&](const Letter& letter, Vec2 pen) {
         const float band = asOutline ? outline * scale / letter.size : 0;
         const GlyphAtlas::Glyph& glyph = atlas.Find(*arranged.face, letter.code, letter.size * pixelScale, band);
         if (!glyph.page) return;
@@ -134,6 +133,21 @@ void Text::DrawLetters(DrawList& list, const DrawState& state, bool asOutline) c
         const Rect rect{pen + glyph.rect.min * letter.size, pen + glyph.rect.max * letter.size};
         list.AddQuad({.painted = glyph.page}, glyph.uv, state.world, rect, ink);
     });
+}
+
+size_t Text::ShownLetterCount() const {
+    return Truncate<size_t>(revealed * static_cast<float>(layout.glyphs.size()) + 0.5f);
+}
+
+std::vector<Rect> Text::LetterBoxes() const {
+    std::vector<Rect> boxes;
+    GlyphAtlas& atlas = App<GlyphAtlas>();
+    Layout();
+    layout.ForEachLetter(GetNode().LocalRect(), align.share, ShownLetterCount(), [&](const Letter& letter, Vec2 pen) {
+        const GlyphAtlas::Glyph& glyph = atlas.Find(*arranged.face, letter.code, letter.size, 0);
+        if (glyph.page) boxes.push_back({pen + glyph.rect.min * letter.size, pen + glyph.rect.max * letter.size});
+    });
+    return boxes;
 }
 
 }  // namespace ember

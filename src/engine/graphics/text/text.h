@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/text/font.h"
@@ -55,6 +56,8 @@ public:
 
     void Draw(DrawList& list, const DrawState& state) override;
     void OnResized() override { Fit(); }
+    /// The inked rectangle of each letter that is shown, in the node's space, outline left out.
+    std::vector<Rect> LetterBoxes() const;
 
     FIELDS(Graphic, text, term, fontSize, font, align, outline, outlineColor, wrap, shrink, minSize, lineSpacing, fit)
 
@@ -81,6 +84,7 @@ private:
     bool Fits() const;
     void Fit();
     void DrawLetters(DrawList& list, const DrawState& state, bool asOutline) const;
+    size_t ShownLetterCount() const;
 
     std::string text;
     std::string term;
