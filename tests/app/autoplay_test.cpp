@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/game_test.h"
 #include "foundation/foundation.h"
 
@@ -28,6 +30,18 @@ TEST_F(AutoplayTest, ANewPlayerReachesTheTowerAndTheEndOfTheScriptedTasks) {
     const int boosts = User().SpeedUpLevel + User().MoneyUpLevel;
     EXPECT_GT(boosts, 0);
     EXPECT_LE(boosts, Time::Seconds() / 180 + 1);
+}
+
+TEST_F(AutoplayTest, ANewSwordDoesNotWaitForTheOreOfTheLead) {
+    // The lead's next evolution takes more copper than the player holds, the blank only one copper and one iron.
+    StartGame(R"({"isTeachCom": true, "NowPassLevel": 100, "MaxPassLevel": 100, "UnlockedWeaponLevel": 4,
+                  "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 4, "forgeLevel": 9},
+                                      {"swordIndex": 2, "weaponLevel": 0, "forgeLevel": 9}]})");
+    const auto& price = Tables().ForgeNeedsOreList[4].oreData;
+    ASSERT_TRUE(std::ranges::any_of(
+        price, [](const OreData& ore) { return ore.enum_ == OreEnum::CopperOre && ore.count > 1; }));
+    EXPECT_TRUE(Autoplay(60, [] { return User().PlayerSwordList.back()->weaponLevel > 0; }));
+    EXPECT_EQ(User().PlayerSwordList.front()->weaponLevel, 4);
 }
 
 TEST_F(AutoplayTest, ItTakesOverInADialogAndUsesEveryFeature) {
