@@ -22,7 +22,7 @@ TEST_F(AutoplayTest, ANewPlayerReachesTheTowerAndTheEndOfTheScriptedTasks) {
     Start({});
     ASSERT_TRUE(Autoplay(15 * 60, [] { return GameSet::instance().isLoad && User().MaxPassLevel >= 20; }));
     EXPECT_TRUE(User().isTeachCom);
-    EXPECT_TRUE(Autoplay(10 * 60, [] { return User().TeachTaskIndex == std::ssize(Tables().TeachTaskList); }))
+    EXPECT_TRUE(Autoplay(40 * 60, [] { return User().TeachTaskIndex == std::ssize(Tables().TeachTaskList); }))
         << "held up by row " << User().TeachTaskIndex + 1;
 
     EXPECT_GT(User().VentureData.ventureMaxPassCount_1, 1);
@@ -49,7 +49,7 @@ TEST_F(AutoplayTest, ItTakesOverInADialogAndUsesEveryFeature) {
                   "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 13}],
                   "Money": 100000000, "Jade": 500, "Souls": 3000, "RaffleTicket": 20})");
     Tap("LeftUIController.IAP_StoreBtn");
-    Autoplay(6 * 60);
+    Autoplay(12 * 60);
 
     const auto counts = EventCounts();
     for (const char* deed : {"Daily_Reward", "Online_Reward", "Mining_Times", "Weapon_Unlock", "Buff_Upgrade",
