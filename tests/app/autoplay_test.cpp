@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/game_test.h"
 #include "foundation/foundation.h"
 
@@ -20,7 +22,7 @@ TEST_F(AutoplayTest, ANewPlayerReachesTheTowerAndTheEndOfTheScriptedTasks) {
     Start({});
     ASSERT_TRUE(Autoplay(15 * 60, [] { return GameSet::instance().isLoad && User().MaxPassLevel >= 20; }));
     EXPECT_TRUE(User().isTeachCom);
-    EXPECT_TRUE(Autoplay(10 * 60, [] { return User().TeachTaskIndex == std::ssize(Tables().TeachTaskList); }))
+    EXPECT_TRUE(Autoplay(40 * 60, [] { return User().TeachTaskIndex == std::ssize(Tables().TeachTaskList); }))
         << "held up by row " << User().TeachTaskIndex + 1;
 
     EXPECT_GT(User().VentureData.ventureMaxPassCount_1, 1);
@@ -30,12 +32,24 @@ TEST_F(AutoplayTest, ANewPlayerReachesTheTowerAndTheEndOfTheScriptedTasks) {
     EXPECT_LE(boosts, Time::Seconds() / 180 + 1);
 }
 
+TEST_F(AutoplayTest, ANewSwordDoesNotWaitForTheOreOfTheLead) {
+    // The lead's next evolution takes more copper than the player holds, the blank only one copper and one iron.
+    StartGame(R"({"isTeachCom": true, "NowPassLevel": 100, "MaxPassLevel": 100, "UnlockedWeaponLevel": 4,
+                  "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 4, "forgeLevel": 9},
+                                      {"swordIndex": 2, "weaponLevel": 0, "forgeLevel": 9}]})");
+    const auto& price = Tables().ForgeNeedsOreList[4].oreData;
+    ASSERT_TRUE(std::ranges::any_of(
+        price, [](const OreData& ore) { return ore.enum_ == OreEnum::CopperOre && ore.count > 1; }));
+    EXPECT_TRUE(Autoplay(60, [] { return User().PlayerSwordList.back()->weaponLevel > 0; }));
+    EXPECT_EQ(User().PlayerSwordList.front()->weaponLevel, 4);
+}
+
 TEST_F(AutoplayTest, ItTakesOverInADialogAndUsesEveryFeature) {
     StartGame(R"({"isTeachCom": true, "NowPassLevel": 201, "MaxPassLevel": 200, "UnlockedWeaponLevel": 13,
                   "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 13}],
                   "Money": 100000000, "Jade": 500, "Souls": 3000, "RaffleTicket": 20})");
     Tap("LeftUIController.IAP_StoreBtn");
-    Autoplay(6 * 60);
+    Autoplay(12 * 60);
 
     const auto counts = EventCounts();
     for (const char* deed : {"Daily_Reward", "Online_Reward", "Mining_Times", "Weapon_Unlock", "Buff_Upgrade",

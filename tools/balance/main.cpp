@@ -13,20 +13,24 @@
 namespace ember {
 namespace {
 
+/// A best level, and the window of minutes of play in which it must come.
 struct Goal {
     int level;
-    int minutes;
+    int earliest;
+    int latest;
 };
 
-constexpr Goal goals[] = {{20, 15}, {99, 60}, {200, 120}, {1000, 720}};
+constexpr Goal goals[] = {{20, 0, 15}, {99, 25, 70}, {200, 60, 130}, {1000, 300, 600}};
 constexpr int longestWaitMinutes = 30;
 
 void Trace() {
     const UserData& user = User();
-    fmt::print(stderr, "{:4.0f} min  level {:4}  sword {:2}+{}  swords {:2}  pick-axes {:2}  floor {:3}  tasks {}\n",
-               Time::Seconds() / 60, user.MaxPassLevel, autoplay::Lead().weaponLevel, autoplay::Lead().forgeLevel,
-               user.PlayerSwordList.size(), user.PickAxe, user.VentureData.ventureMaxPassCount_1,
-               user.IAPData.TaskCounter);
+    fmt::print(
+        stderr,
+        "{:4.0f} min  level {:4}  sword {:2}+{}  swords {:2}  pick-axes {:2}  minings {:5}  floor {:3}  tasks {}\n",
+        Time::Seconds() / 60, user.MaxPassLevel, autoplay::Lead().weaponLevel, autoplay::Lead().forgeLevel,
+        user.PlayerSwordList.size(), user.PickAxe, user.SDKData.GetOreCounter, user.VentureData.ventureMaxPassCount_1,
+        user.IAPData.TaskCounter);
 }
 
 Pace Play(uint64_t seed, bool traces) {
@@ -37,7 +41,7 @@ Pace Play(uint64_t seed, bool traces) {
     Pace pace;
     const auto isOver = [&] {
         pace.Observe();
-        return pace.reached.contains(last.level) || Time::Seconds() > last.minutes * 60;
+        return pace.reached.contains(last.level) || Time::Seconds() > last.latest * 60;
     };
     while (!driver.Autoplay(stretch, isOver)) {
         if (traces) Trace();
@@ -47,7 +51,8 @@ Pace Play(uint64_t seed, bool traces) {
 
 bool IsWithinLimits(const Pace& pace) {
     const auto isMet = [&](Goal goal) {
-        return pace.reached.contains(goal.level) && pace.reached.at(goal.level) <= goal.minutes * 60;
+        const auto time = pace.reached.find(goal.level);
+        return time != pace.reached.end() && time->second >= goal.earliest * 60 && time->second <= goal.latest * 60;
     };
     return std::ranges::all_of(goals, isMet) &&
            std::max(pace.longestStall.seconds, pace.slowestTask.seconds) <= longestWaitMinutes * 60;

@@ -13,6 +13,8 @@ protected:
         OpenHub();
         Tap("WeaponPanel.orePanelButton");
     }
+
+    static int PowerOf(OreEnum kind) { return UserDataGet::GetMatter(kind)->needPower; }
 };
 
 TEST_F(OrePanelTest, DepositsAndChestsAppearWithTheWeaponLevel) {
@@ -37,7 +39,8 @@ TEST_F(OrePanelTest, DepositsAreMinedSideBySideEvenAfterThePanelCloses) {
     const int pickAxes = User().PickAxe;
     Tap("OreOfMapUI[0].button");
     Tap("OreOfMapUI[2].button");
-    EXPECT_EQ(User().PickAxe, pickAxes - 1 - 2 + 1) << "the first countdown gives one back at once";
+    EXPECT_EQ(User().PickAxe, pickAxes - PowerOf(OreEnum::CopperOre) - PowerOf(OreEnum::SilverOre) + 1)
+        << "the first countdown gives one back at once";
     EXPECT_FALSE(Find<Button>("OreOfMapUI[0].button").IsInteractable());
     Tap("OrePanel.closeBtn");
     Wait(0.6f);
@@ -57,8 +60,10 @@ TEST_F(OrePanelTest, DepositsAreMinedSideBySideEvenAfterThePanelCloses) {
 TEST_F(OrePanelTest, PickAxesComeBackByTheCountdownOrAllAtOnceForAVideo) {
     OpenMine(2);
     const int most = User().PickAxe;
+    const int silver = PowerOf(OreEnum::SilverOre);
+    ASSERT_GT(silver, 1) << "the one pick-axe that comes back must not pay for another";
     SetTraining(ExerciseEnum::PickAxeRecoverTimeReduce, 50);
-    User().PickAxe = 2;
+    User().PickAxe = silver;
     Tap("OreOfMapUI[2].button");
     EXPECT_EQ(TextOf("OrePanel.pickAxeTimerText"), "00:10");
     Wait(8);

@@ -27,13 +27,14 @@ const SwordData* NextFollower() {
     return next;
 }
 
-/// The lead's next two evolutions, and a follower's: last, unless it is a blank or the task calls for it.
+/// The lead's next two evolutions, and a follower's: last, unless it is a blank or the task calls for it. Then it comes
+/// first, since the lead's ore can take many minutes to gather, and a blank holds up the purchase of the next sword.
 std::vector<Evolution> Plan() {
     const SwordData& lead = Lead();
     std::vector<Evolution> plan{{&lead, lead.weaponLevel}, {nullptr, lead.weaponLevel + 1}};
     if (const SwordData* follower = NextFollower()) {
         const bool isUrgent = follower->weaponLevel == 0 || TaskAsksFor(TaskEnum::EvolveSword);
-        plan.insert(isUrgent ? plan.begin() + 1 : plan.end(), {follower, follower->weaponLevel});
+        plan.insert(isUrgent ? plan.begin() : plan.end(), {follower, follower->weaponLevel});
     }
     std::erase_if(plan, [](Evolution step) { return step.fromLevel >= std::ssize(Tables().ForgeNeedsOreList); });
     return plan;
