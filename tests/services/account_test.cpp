@@ -84,6 +84,20 @@ TEST_F(AccountTest, AGuestLoginThatRacesTheStartForTheDeviceIdIsAnsweredOnce) {
     }
 }
 
+TEST_F(AccountTest, ASecondGuestLoginWhileTheDeviceIdIsAskedForLogsInOnce) {
+    // One login is tracked at a time: the later request takes the place of the earlier one.
+    VxTools::DeleteKey("DeviceID");
+    int earlierAnswers = 0;
+    const LoginInfo info = Await<LoginInfo>([&](auto done) {
+        Sdk().Login(LOGIN_BY_GUESTER, [&](const LoginInfo&) { ++earlierAnswers; });
+        Sdk().Login(LOGIN_BY_GUESTER, done);
+    });
+    EXPECT_TRUE(info.Succeeded());
+    EXPECT_EQ(earlierAnswers, 0);
+    EXPECT_EQ(TakeEventNames(), (Texts{"Login_CreateMLUserid", "Login_Enter", "Login_Enter",
+                                       "Login_CreateMLUserid_Success", "Login_Enter_Success"}));
+}
+
 TEST_F(AccountTest, AProfileThatArrivesAfterTheLogoutIsDropped) {
     Login(LOGIN_BY_GUESTER);
     Bind(LOGIN_BY_GOOGLE);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/storage/save_store.h"
 #include "platform/account/games_sign_in.h"
 #include "services/account/server_replies.h"
@@ -132,7 +134,12 @@ void VxAccountManager::SignInAsGuest() {
         GuestLogin(deviceId);
         return;
     }
-    VxNativeCallback::AwaitDeviceID([this](const RspGaid& reply) { GotDeviceIDCallback(reply.GetDeviceId()); });
+    if (!std::exchange(isAwaitingDeviceID, true)) {
+        VxNativeCallback::AwaitDeviceID([this](const RspGaid& reply) {
+            isAwaitingDeviceID = false;
+            GotDeviceIDCallback(reply.GetDeviceId());
+        });
+    }
     VxNativeInterface::Instance().GetDeviceID();
 }
 

@@ -71,6 +71,8 @@ private:
     LoginCallback mLoginResultCallback;
     /// Bind the games sign-in after the next server login.
     bool IsAutoBind = false;
+    /// A guest login waits for the device id. The one reply answers it once, for whichever login is the latest by then.
+    bool isAwaitingDeviceID = false;
     VxBindType currBindType = VxBindType::NO_FORCE;
     std::string currUserID;
     BindCallback currBindAccountCallback;
