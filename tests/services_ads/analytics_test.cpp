@@ -205,7 +205,8 @@ TEST_F(Analytics, AGuestLoginAndTheHubBothHaveTheDeviceIdWhicheverAskedFirst) {
         Play(2);
         const std::string id = VxTools::GetPlayerPrefsString("DeviceID");
         ASSERT_NE(id, "");
-        // Both asked. The bridge sets the property at each of the two replies, and the hub at the first.
+        // Both asked, so the first reply runs the bridge's handler once for each request, and each handler sets the
+        // property; the hub sets it once more.
         Texts setIds;
         int loginAnswers = 0;
         for (const Json& record : App<sandbox::Records>().Take(Service::Product)) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "platform/device/vx_interactive_protocol.h"
+#include "platform/sandbox/native/native_layer.h"
 #include "services/core/vx_tools.h"
 #include "services_ads/ads_test.h"
 #include "services_ads/analytics/vx_analytics_manager.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Protocol = VxInteractiveProtocol;
 
 class Attribution : public AdsTest {
 protected:
@@ -86,6 +89,34 @@ TEST_F(Attribution, TokensComeFromTheRemoteEvents) {
     Configure(R"({"remoteConfig": {"Adjust_Event": "{not JSON"}})");
     Sdk().LevelEnter(2);
     EXPECT_THAT(TakeEventNames(Service::Attribution), IsEmpty());
+}
+
+TEST_F(Attribution, ARewardedShowIsCountedBeforeTheLoadingViewGoes) {
+    for (const bool fromH5 : {false, true}) {
+        SCOPED_TRACE(fromH5);
+        Reinstall();
+        Start(Mode("0", R"(, "Adjust_Event": {"RV_Show": "show", "X_RV": "1", "RV_Show_Time": "count"})",
+                   fromH5 ? R"(, "ads": {"sources": {"main": {"fill": false}}})" : ""));
+        sandbox::NativeLayer& layer = App<sandbox::NativeLayer>();
+        if (fromH5) {
+            layer.Handle(Protocol::REQ_IS_H5_READY, [](const std::string&) { return "1"; });
+            layer.Handle(Protocol::REQ_GET_H5_REVENUE, [](const std::string&) { return "0.5"; });
+            layer.Handle(Protocol::REQ_SHOW_H5_REWARDAD, [&layer](const std::string&) {
+                layer.Reply(Protocol::RESP_REWARD_AD_EVENT, R"({"code": 2, "revenue": 0.5})");
+                return "";
+            });
+        }
+        TakeEvents(Service::Attribution);
+        Texts steps;
+        layer.onRequest = [&steps](const sandbox::NativeLayer::Request& request) {
+            if (request.code != Protocol::REQ_HIDE_LOADING_VIEW) return;
+            for (std::string& name : TakeEventNames(Service::Attribution)) steps.push_back(std::move(name));
+            steps.emplace_back("loading view hidden");
+        };
+        RequestReward();
+        Play(1);
+        EXPECT_THAT(steps, ElementsAre("show", "count", "loading view hidden"));
+    }
 }
 
 TEST_F(Attribution, APaidInstallIsToldAtOnceAndMarksLaterEvents) {

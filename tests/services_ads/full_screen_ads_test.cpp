@@ -337,6 +337,30 @@ TEST_F(Interstitials, EveryEndGivesBackTheFocusAndClosesOnce) {
     }
 }
 
+TEST_F(Interstitials, AFailedShowGivesTheFocusBackBeforeItIsReported) {
+    for (const std::string source : {"inter", "interSecond"}) {
+        SCOPED_TRACE(source);
+        Reinstall();
+        Start(Only(source, R"(, "showFails": true)"));
+        TakeEvents();
+        // Each step first takes the reports made before it, so that the steps stand in the order in which they came.
+        Texts steps;
+        const auto reported = [&steps] {
+            for (std::string& name : TakeEventNames(Service::Product, "IV_Show")) steps.push_back(std::move(name));
+        };
+        Sdk().SetGameFocusListener = [&](bool hasFocus) {
+            reported();
+            steps.emplace_back(hasFocus ? "focus" : "no focus");
+        };
+        Sdk().ShowInterstitial("pause", VxIVADType::IV3, [&] {
+            reported();
+            steps.emplace_back("closed");
+        });
+        Play(1);
+        EXPECT_THAT(steps, ElementsAre("no focus", "focus", "IV_ShowFail", "closed"));
+    }
+}
+
 TEST_F(Interstitials, RemovedAdsCloseAtOnce) {
     Start();
     VxTools::SetRemoveAds();

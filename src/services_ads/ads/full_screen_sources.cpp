@@ -180,10 +180,11 @@ void FullScreenSources::Show(VxRevenueAdsType source, const std::string& positio
     }
 }
 
-void FullScreenSources::ReportShow(const std::string& position, const AdSummary& ad) {
+void FullScreenSources::ReportShow(const std::string& position, const AdSummary& ad, const Action& counted) {
     Analytics().TrackEvent(format.showEvent, ad.After({{Names::VX_Position, position}}));
     Analytics().SetUserProperties({{format.showCountProperty, AddToCount(format.showCountKey)}});
     Analytics().ADJTrackEvent("", format.attributionEvent);
+    Invoke(counted);
     VxSDKManager::Instance().HideRewardLoadingView();
 }
 

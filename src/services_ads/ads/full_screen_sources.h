@@ -55,8 +55,8 @@ public:
     /// The ready source that is expected to pay most; `Null` when none pays.
     VxRevenueAdsType Choose() const;
     void Show(VxRevenueAdsType source, const std::string& position);
-    /// Counts a show that has begun, and tells analytics and attribution.
-    void ReportShow(const std::string& position, const AdSummary& ad);
+    /// Counts a show that has begun, tells analytics and attribution, runs `counted` and hides the loading view.
+    void ReportShow(const std::string& position, const AdSummary& ad, const Action& counted = nullptr);
 
 private:
     struct Format;

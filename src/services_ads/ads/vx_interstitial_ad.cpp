@@ -110,8 +110,7 @@ void VxInterstitialAd::OnShown(const std::string& h5Position, const AdSummary& a
 
 /// Ends the opportunity, since its caller waits for the close action and no close will follow.
 void VxInterstitialAd::OnShowFailed() {
-    Analytics().TrackEvent(Names::VX_IV_ShowFail);
-    EndUnshown();
+    EndUnshown(Names::VX_IV_ShowFail);
 }
 
 void VxInterstitialAd::OnClosed() {
@@ -130,8 +129,9 @@ void VxInterstitialAd::CloseStep() {
     if (shown != VxIVADType::Null) SaveCurrentTimeInterVal(shown);
 }
 
-void VxInterstitialAd::EndUnshown() {
+void VxInterstitialAd::EndUnshown(const char* failureEvent) {
     VxAdsManager::Instance().ResumeGame();
+    if (failureEvent) Analytics().TrackEvent(failureEvent);
     currentShowIVADType = VxIVADType::Null;
     if (VxRewardAd::Instance().IsFilling()) return VxRewardAd::Instance().EndFill(false);
     InvokeOnce(m_interCloseCallback);

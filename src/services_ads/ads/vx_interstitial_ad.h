@@ -49,8 +49,9 @@ private:
     /// Gives the focus back and answers whoever asked for the ad that has closed: the rewarded request of a fill, while
     /// the remote switch still allows one, or else the opportunity.
     void CloseStep();
-    /// Gives the focus back and answers whoever asked for an ad that was not shown.
-    void EndUnshown();
+    /// Gives the focus back, reports the failure when there is one, and answers whoever asked for an ad that was not
+    /// shown.
+    void EndUnshown(const char* failureEvent = nullptr);
 
     std::optional<platform::AdLoadInfo> interAdInfo;
     std::optional<platform::AdLoadInfo> spareInterAdInfo;

@@ -177,8 +177,7 @@ void VxRewardAd::GiveUp() {
 }
 
 void VxRewardAd::OnShown(const std::string& position, const AdSummary& ad) {
-    sources.ReportShow(position, ad);
-    Analytics().ADJRVShowTimeEvent(++mShowVideoTimes);
+    sources.ReportShow(position, ad, [this] { Analytics().ADJRVShowTimeEvent(++mShowVideoTimes); });
 }
 
 void VxRewardAd::OnShowFailed(const char* errorName, const std::string& error) {
