@@ -65,7 +65,10 @@ void VxH5Ad::OnRewardH5AdCallback(const std::string& data) {
         case AdCallback::ON_SHOW: OnRewardStartPlay(reply.revenue); break;
         case AdCallback::ON_REWARD: isReward = true; break;
         case AdCallback::ON_CLOSE: OnRewardAdClose(std::exchange(isReward, false)); break;
-        case AdCallback::ON_SHOW_FAIL: OnRewardPlayFail(); break;
+        case AdCallback::ON_SHOW_FAIL:
+            OnRewardPlayFail();
+            isReward = false;
+            break;
         default: break;
     }
 }
