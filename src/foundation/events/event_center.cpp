@@ -47,7 +47,7 @@ void Prune(EventCode code) {
     if (std::ranges::any_of(*entry, [](const Listener& listener) { return !listener.IsAlive(); })) {
         std::erase_if(ForChange(entry), [](const Listener& listener) { return !listener.IsAlive(); });
     }
-    PruneAtOf(code) = std::max(leastPruneAt, 2 * (entry ? entry->size() : 0));
+    PruneAtOf(code) = std::max(leastPruneAt, 2 * entry->size());
     if (entry->empty()) entry.reset();
 }
 

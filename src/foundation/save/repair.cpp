@@ -172,7 +172,7 @@ public:
 
     void LogCuts() const {
         for (const auto& [name, count] : cuts) {
-            LogRepair(name, fmt::format("{} texts were longer than {} bytes, and were cut", count, longestText));
+            LogRepair(name, fmt::format("texts cut to {} bytes: {}", longestText, count));
         }
     }
 

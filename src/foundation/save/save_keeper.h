@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view key = "GameData";
     static constexpr std::string_view goodCopyName = "GameData.good.json";
 
-    /// The stored state, or else the good copy; no state at all for a new player. The player is told of every start
-    /// that cannot go on from the stored state.
+    /// The stored state, or else the good copy; no state at all for a new player. The player is told whenever a save
+    /// or a good copy was there and the game cannot go on from it.
     LoadedState Load();
     /// False when the write failed, which leaves the previous state.
     bool Save(UserData& user);
