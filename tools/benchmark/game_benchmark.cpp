@@ -175,6 +175,50 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// `item` `count` times, as the elements of a JSON list.
+std::string Repeated(std::string_view item, int count) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i) list.append(i > 0 ? "," : "").append(item);
+    return list + "]";
+}
+
+/// States that play cannot make, as an edited or damaged save may hold, after one that it can.
+const std::vector<std::pair<std::string, std::string>>& OversizedStates() {
+    static const std::vector<std::pair<std::string, std::string>> states{
+        {"20 swords, as play makes", R"("PlayerSwordList": )" + Repeated(R"({"weaponLevel": 1})", 20)},
+        {"30,000 swords", R"("PlayerSwordList": )" + Repeated(R"({"weaponLevel": 1})", 30'000)},
+        {"100,000 swords", R"("PlayerSwordList": )" + Repeated(R"({"weaponLevel": 1})", 100'000)},
+        {"1,000,000 swords", R"("PlayerSwordList": )" + Repeated("{}", 1'000'000)},
+        {"a 20 MB name",
+         R"("PlayerSwordList": [{"weaponLevel": 1, "name": ")" + std::string(20'000'000, 'x') + R"("}])"},
+        {"100,000 outfits", R"("PlayerOutfitList": )" + Repeated(R"({"type": 1, "level": 2})", 100'000)},
+        {"100,000 affixes", R"("PlayerLMList": [{"level": 6, "affixList": )" + Repeated("{}", 100'000) + "}]"},
+    };
+    return states;
+}
+
+/// From the stored state to the game's first frame; then the heap's growth over a minute of play.
+void StartUpBeyondPlay(benchmark::State& state) {
+    const auto& [name, members] = OversizedStates().at(static_cast<size_t>(state.range(0)));
+    const std::string saved = R"({"isTeachCom": true, "NowPassLevel": 5, "MaxPassLevel": 4, )" + members + "}";
+    for ([[maybe_unused]] auto iteration : state) {
+        Driver game;
+        state.SetIterationTime(Milliseconds([&] { game.Start({.state = saved, .scene = "Game"}); }) / 1000);
+        game.Wait(5);
+        const double heap = HeapMegabytes();
+        game.Wait(60);
+        state.counters["heap_growth_MB"] = HeapMegabytes() - heap;
+        state.counters["listeners"] = static_cast<double>(game.GetStats().listeners);
+    }
+    state.SetLabel(name);
+}
+BENCHMARK(StartUpBeyondPlay)->DenseRange(0, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// A minimised window plays sixty frames a second and draws none.
 void HeaviestBattleMinimised(benchmark::State& state) {
     HeaviestBattle battle;
@@ -189,11 +233,6 @@ void HeaviestBattleMinimised(benchmark::State& state) {
     state.counters["percent_of_a_core"] = 100 * busy / elapsed;
 }
 BENCHMARK(HeaviestBattleMinimised)->Iterations(300)->Unit(benchmark::kMillisecond);
-
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-}
 
 /// All that is allocated in the heaviest battle with the hub open. Software OpenGL keeps its textures there too.
 void Memory(benchmark::State& state) {

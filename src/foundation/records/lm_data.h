@@ -14,6 +14,8 @@ class EnemyData;
 class LMData : public MatterLMData {
 public:
     using LMEnum = ember::LMEnum;
+    /// A reroll at the highest levels gives this many.
+    static constexpr size_t mostAffixes = 4;
 
     int level = 0;
     std::vector<std::shared_ptr<LMAffixData>> affixList;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "foundation/foundation.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 template <class T>
 using List = UserData::List<T>;
+
+/// No name or order that the game makes comes near this.
+constexpr size_t longestText = 256;
+/// Far more orders than a store repeats; the newest are kept.
+constexpr size_t mostRememberedOrders = 1'000;
 
 /// The challenges in the order of their rows, with their open days.
 constexpr std::pair<LMEnum, std::array<int, 3>> challenges[] = {
@@ -139,6 +145,57 @@ void CompleteLocks(SaveLockData& locks) {
     complete("lockOreList", locks.lockOreList, fresh.lockOreList);
 }
 
+/// Keeps the first `most` elements, or the last ones when `isNewestLast`.
+void Shorten(std::string_view what, auto& list, size_t most, bool isNewestLast = false) {
+    if (list.size() <= most) return;
+    LogRepair(what, fmt::format("it held {} entries, more than play makes; {} are kept", list.size(), most));
+    const auto end = isNewestLast ? list.begin() + static_cast<std::ptrdiff_t>(list.size() - most) : list.end();
+    list.erase(isNewestLast ? list.begin() : list.begin() + static_cast<std::ptrdiff_t>(most), end);
+    list.shrink_to_fit();
+}
+
+/// Cuts every text of the state to a sane length, and counts the cuts by field.
+class TextCutter {
+public:
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (field.size() > longestText) Cut(name, field);
+        } else if constexpr (IsList<T>) {
+            for (auto& item : field) (*this)(name, item);
+        } else if constexpr (IsShared<T>) {
+            if (field) (*this)(name, *field);
+        } else if constexpr (requires { field.VisitRecord(*this); }) {
+            field.VisitRecord(*this);
+        }
+    }
+
+    void LogCuts() const {
+        for (const auto& [name, count] : cuts) {
+            LogRepair(name, fmt::format("texts cut to {} bytes: {}", longestText, count));
+        }
+    }
+
+private:
+    template <class T>
+    static constexpr bool IsShared = requires(T t) {
+        typename T::element_type;
+        t.get();
+    };
+    template <class T>
+    static constexpr bool IsList = std::ranges::range<T> && !std::is_same_v<T, std::string>;
+
+    void Cut(std::string_view name, std::string& text) {
+        size_t end = longestText;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // Whole letters only.
+        text.resize(end);
+        text.shrink_to_fit();
+        ++cuts[std::string(name)];
+    }
+
+    std::map<std::string, size_t, std::less<>> cuts;
+};
+
 int LastIndexOf(const auto& rows) {
     return static_cast<int>(rows.size()) - 1;
 }
@@ -198,6 +255,21 @@ void RepairVentures(SaveVentureData& venture) {
 }
 
 }  // namespace
+
+void BoundToPlay(UserData& user) {
+    Shorten("PlayerSwordList", user.PlayerSwordList, UserData::mostSwords);
+    // Worn outfits beyond the four slots go to the backpack, so the slots are cut first.
+    Shorten("PlayerApplyOutfitList", user.PlayerApplyOutfitList, enumCount<OutfitType>);
+    Shorten("PlayerOutfitList", user.PlayerOutfitList, UserData::mostOutfits);
+    for (const auto& element : user.PlayerLMList) {
+        if (element) Shorten("affixList", element->affixList, LMData::mostAffixes);
+    }
+    Shorten("DeliveredOrders", user.IAPData.DeliveredOrders, mostRememberedOrders, /*isNewestLast=*/true);
+    Shorten("data2List", user.saveDataTest.data2List, 0);
+    TextCutter cutter;
+    user.VisitRecord(cutter);
+    cutter.LogCuts();
+}
 
 void CompleteRecords(UserData& user) {
     const Matter& tables = Tables();

@@ -10,6 +10,9 @@
 namespace ember {
 namespace {
 
+/// A state becomes the good copy only once the game has played on it this long without a fault, since a state that
+/// ends the game would otherwise replace the one that could bring the player back.
+constexpr double trialSeconds = 60;
 constexpr double goodCopySeconds = 600;
 /// Long enough for the loading cover to lift, and for one notice to be read before the next.
 constexpr double noticeSeconds = 3;
@@ -44,24 +47,22 @@ bool SetAside(std::string_view text) {
 }  // namespace
 
 LoadedState SaveKeeper::Load() {
-    goodCopyTime = Now();
+    nextGoodCopyTime = Now() + trialSeconds;
     nextNoticeTime = Now() + noticeSeconds;
 
     SaveStore& store = App<SaveStore>();
     std::optional<std::string> stored = store.Get(key);
     if (stored) {
-        if (LoadedState loaded = TryRead(key, *stored); loaded.user) {
-            RefreshGoodCopy(*stored);
-            return loaded;
-        }
+        if (LoadedState loaded = TryRead(key, *stored); loaded.user) return loaded;
         unreadable = std::move(stored);
     }
 
     // Also when the store is merely empty: an earlier run may have replaced a damaged one and ended before it saved.
-    LoadedState copy = LoadGoodCopy();
+    bool wasCopyUnreadable = false;
+    LoadedState copy = LoadGoodCopy(wasCopyUnreadable);
     if (copy.user) {
         Tell("Save_Restored");
-    } else if (unreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
+    } else if (unreadable || wasCopyUnreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
         Tell("Save_StartedAnew");
     }
     return copy;
@@ -70,17 +71,18 @@ LoadedState SaveKeeper::Load() {
 bool SaveKeeper::Save(UserData& user) {
     const std::string text = StateToJson(user);
     const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
-    if (isSaved && Now() - goodCopyTime >= goodCopySeconds) RefreshGoodCopy(text);
+    if (isSaved && Now() >= nextGoodCopyTime) RefreshGoodCopy(text);
     if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
     ShowNextNotice();
     return isSaved;
 }
 
-LoadedState SaveKeeper::LoadGoodCopy() {
+LoadedState SaveKeeper::LoadGoodCopy(bool& isUnreadable) {
     const std::optional<std::string> text = ReadFile(DataPath(goodCopyName));
     if (!text) return {};
     LoadedState copy = TryRead(goodCopyName, *text);
-    if (!copy.user && SetAside(*text)) RemoveFile(DataPath(goodCopyName));
+    isUnreadable = !copy.user;
+    if (isUnreadable && SetAside(*text)) RemoveFile(DataPath(goodCopyName));
     return copy;
 }
 
@@ -90,7 +92,7 @@ bool SaveKeeper::SetUnreadableAside() {
 }
 
 void SaveKeeper::RefreshGoodCopy(std::string_view text) {
-    goodCopyTime = Now();
+    nextGoodCopyTime = Now() + goodCopySeconds;
     if (!WriteFile(DataPath(goodCopyName), text)) _QelLog::Warning(goodCopyName, "cannot be written");
 }
 

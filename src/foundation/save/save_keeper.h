@@ -15,13 +15,15 @@ public:
     static constexpr std::string_view key = "GameData";
     static constexpr std::string_view goodCopyName = "GameData.good.json";
 
-    /// The stored state, or else the good copy; no state at all for a new player.
+    /// The stored state, or else the good copy; no state at all for a new player. The player is told whenever a save
+    /// or a good copy was there and the game cannot go on from it.
     LoadedState Load();
     /// False when the write failed, which leaves the previous state.
     bool Save(UserData& user);
 
 private:
-    static LoadedState LoadGoodCopy();
+    /// `isUnreadable` tells a copy that is there but cannot be read from no copy at all.
+    static LoadedState LoadGoodCopy(bool& isUnreadable);
     /// False while an unreadable save has nowhere to go, and so must stay where it is.
     bool SetUnreadableAside();
     void RefreshGoodCopy(std::string_view text);
@@ -29,7 +31,7 @@ private:
     void ShowNextNotice();
 
     std::optional<std::string> unreadable;
-    double goodCopyTime = 0;
+    double nextGoodCopyTime = 0;
     bool hasToldOfFailure = false;
     std::deque<std::string_view> notices;
     double nextNoticeTime = 0;

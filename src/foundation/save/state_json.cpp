@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "foundation/state/user_data.h"
 #include "foundation/utilities/qel_log.h"
@@ -117,18 +119,31 @@ private:
     void Read(const JsonValue& json, T& number) {
         Expect(json.is_number());
         if (json.is_number_unsigned()) {
-            number = SaturatingAdd(T{0}, json.get<uint64_t>());
+            ReadWhole(json.get<uint64_t>(), number);
         } else if (json.is_number_integer()) {
-            number = SaturatingAdd(T{0}, json.get<int64_t>());
+            ReadWhole(json.get<int64_t>(), number);
         } else {
-            number = Truncate<T>(json.get<double>());
+            const double stored = json.get<double>();
+            number = Truncate<T>(stored);
+            if (stored < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+                stored > static_cast<double>(std::numeric_limits<T>::max())) {
+                TellOutOfRange(json);
+            }
         }
+    }
+
+    template <class T>
+    void ReadWhole(auto stored, T& number) {
+        number = SaturatingAdd(T{0}, stored);
+        if (!std::in_range<T>(stored)) TellOutOfRange(stored);
     }
 
     void Read(const JsonValue& json, float& number) {
         constexpr double largest = std::numeric_limits<float>::max();
         Expect(json.is_number());
-        number = static_cast<float>(std::clamp(json.get<double>(), -largest, largest));
+        const double stored = json.get<double>();
+        number = static_cast<float>(std::clamp(stored, -largest, largest));
+        if (std::abs(stored) > largest) TellOutOfRange(json);
     }
 
     template <class E>
@@ -166,7 +181,7 @@ private:
     template <class T, size_t size>
     void Read(const JsonValue& json, std::array<T, size>& list) {
         Expect(json.is_array());
-        if (json.size() != size) _QelLog::Warning(fieldName, "repaired: the list had the wrong length");
+        if (json.size() != size) TellRepair("the list had the wrong length");
         for (size_t i = 0; i < std::min(size, json.size()); ++i) ReadValue(json[i], list[i]);
     }
 
@@ -182,8 +197,19 @@ private:
         });
     }
 
+    void TellOutOfRange(const auto& stored) { TellRepair(fmt::format("{} was out of range", ToText(stored))); }
+
+    /// Once for each field, however many elements of a list share its fault.
+    void TellRepair(std::string_view fault) {
+        if (told.insert(fieldName).second) _QelLog::Warning(fieldName, fmt::format("repaired: {}", fault));
+    }
+
+    static std::string ToText(const JsonValue& json) { return json.dump(); }
+    static std::string ToText(std::integral auto number) { return fmt::format("{}", number); }
+
     std::string_view fieldName = "GameData";
     int depth = 0;
+    std::set<std::string_view> told;
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ struct LoadedState {
 
 /// The state in its saved form: JSON keyed by field name, with enumerations as numbers.
 std::string StateToJson(UserData& user);
-/// Missing fields keep their defaults, and numbers stop at their field's limits. Nothing else is checked.
+/// Missing fields keep their defaults, and numbers stop at their field's limits, with a line in the log for each field
+/// that does. Nothing else is checked.
 LoadedState StateFromJson(std::string_view text);
 
 }  // namespace ember

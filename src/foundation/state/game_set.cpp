@@ -128,6 +128,7 @@ void GameSet::CheckUserData(const std::vector<std::string>& nullFields) {
     } else {
         userData = std::make_unique<UserData>();
     }
+    BoundToPlay(*userData);
     CompleteRecords(*userData);
     RepairValues(*userData);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int maxBoostLevel = 10;
     static constexpr int percentPerBoostLevel = 20;
     static constexpr int mostSwords = 20;
+    /// Draws stop at a backpack of 240, while taken-off and bought outfits go in beyond it: this leaves them room.
+    static constexpr size_t mostOutfits = 500;
     /// The jade or souls that one video gives.
     static constexpr uint64_t gemsPerVideo = 200;
     /// A report timer at this value is not running.

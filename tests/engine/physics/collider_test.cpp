@@ -59,5 +59,17 @@ TEST_F(Colliders, OneDestroyedByItsFirstContactHearsOfNoSecond) {
     EXPECT_EQ(App<std::vector<std::string>>().size(), 1u);
 }
 
+TEST_F(Colliders, APileOfThemCostsOnlyWhatTheyTouch) {
+    // Paired with one another before their groups were looked at, these once overflowed the physics.
+    constexpr size_t count = 30'000;
+    const Toucher& target = Build(R"(<collider group="target" radius="0.5"/>)").Add<Toucher>();
+    Build(
+        R"(<node><node repeat="30"><collider repeat="1000" group="blade" touches="target" radius="1"/></node></node>)");
+    Play(0.1f);
+    EXPECT_EQ(target.touched.size(), count);
+    Play(0.1f);
+    EXPECT_EQ(target.touched.size(), count);
+}
+
 }  // namespace
 }  // namespace ember

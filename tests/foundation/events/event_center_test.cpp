@@ -83,6 +83,29 @@ TEST_F(EventCenterTest, TheFirstListenerFixesTheTypeUntilTheLastOneLeaves) {
     EXPECT_EQ(heard, "a1");
 }
 
+TEST_F(EventCenterTest, AMillionListenersComeAndGoInOrder) {
+    // Each add once looked through every listener, which took hours for these.
+    constexpr int count = 1'000'000;
+    std::string heard, expected;
+    std::vector<std::unique_ptr<Ear>> ears;
+    for (int i = 0; i < count; ++i) {
+        ears.push_back(std::make_unique<Ear>(heard, static_cast<char>('a' + i % 26)));
+        ears.back()->Add();
+        if (i % 3 != 0) expected += ears.back()->name;
+    }
+    for (size_t i = 0; i < ears.size(); i += 3) ears[i].reset();
+    _EventCenter::Broadcast(code);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(_EventCenter::ListenerCount(), count - (count + 2) / 3);
+
+    // Listeners that are gone, though never removed, no longer fix the type.
+    ears.clear();
+    Ear flag(heard, 'f');
+    _EventCenter::AddListener(code, &flag, &Ear::HearFlag);
+    _EventCenter::Broadcast(code, true);
+    EXPECT_EQ(heard.back(), '1');
+}
+
 TEST_F(EventCenterTest, AListenersErrorStopsTheRest) {
     std::string heard;
     Ear a(heard, 'a'), b(heard, 'b');

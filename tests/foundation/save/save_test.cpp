@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
@@ -61,6 +62,10 @@ TEST_F(SaveTest, MissingFieldsKeepTheirDefaultsAndNumbersStopAtTheirLimits) {
     EXPECT_EQ(std::tuple(user->Money, user->Jade, user->MP),
               std::tuple(0, std::numeric_limits<uint64_t>::max(), std::numeric_limits<int>::max()));
     EXPECT_EQ(std::tuple(user->IAPData.OutfitBonusTimer, user->RewardSDKTimer_Money), std::tuple(172800, -2.0f));
+    EXPECT_EQ(std::tuple(Logged("-5 was out of range"), Logged("1e+30 was out of range")), std::tuple(1, 1));
+
+    StateFromJson(R"({"PlayerOreList": [{"count": 8888888888}, {"count": 8888888888}]})");
+    EXPECT_EQ(Logged("8888888888 was out of range"), 1) << "once for the field, not once for each element";
 }
 
 TEST_F(SaveTest, WhatIsNotAStateIsRefused) {
@@ -105,8 +110,63 @@ TEST_F(SaveTest, AStateThatWouldIndexOutsideATableIsRepairedOnce) {
     EXPECT_EQ(Logged("repaired"), 0);
 }
 
+/// `item` `count` times, as a JSON list.
+std::string Repeated(std::string_view item, size_t count) {
+    std::string list = "[";
+    for (size_t i = 0; i < count; ++i) list.append(item).append(i + 1 < count ? "," : "");
+    return list + "]";
+}
+
+TEST_F(SaveTest, ListsAndTextsBeyondPlayAreCutOnceAndTheGamePlaysOn) {
+    struct Case {
+        std::string members;
+        std::string logged;
+        size_t (*size)(const UserData&);
+        size_t expected;
+    };
+    const Case cases[] = {
+        {R"("PlayerSwordList": )" + Repeated(R"({"weaponLevel": 1})", 30'000), "it held 30000 entries",
+         [](const UserData& user) { return user.PlayerSwordList.size(); }, 20},
+        {R"("PlayerSwordList": [{"weaponLevel": 1, "name": ")" + std::string(20'000'000, 'x') + R"("}])",
+         "texts cut to 256 bytes: 1", [](const UserData& user) { return user.PlayerSwordList[0]->name.size(); }, 256},
+        {R"("PlayerOutfitList": )" + Repeated(R"({"type": 1, "level": 2})", 100'000), "it held 100000 entries",
+         [](const UserData& user) { return user.PlayerOutfitList.size(); }, 500},
+        {R"("PlayerApplyOutfitList": )" + Repeated(R"({"type": 1})", 100'000), "it held 100000 entries",
+         [](const UserData& user) {
+             const auto isWorn = [](const auto& outfit) { return outfit != nullptr; };
+             return std::ranges::count_if(user.PlayerApplyOutfitList, isWorn) + user.PlayerOutfitList.size();
+         },
+         4},
+        {R"("PlayerLMList": [{"lmEnum": 0, "level": 6, "affixList": )" + Repeated(R"({"affixEnum": 1})", 100'000) +
+             "}]",
+         "it held 100000 entries", [](const UserData& user) { return user.PlayerLMList[0]->affixList.size(); }, 4},
+        {R"("IAPData": {"DeliveredOrders": )" + Repeated(R"("order")", 4'000) + R"(, "RemainingDay": 1})",
+         "it held 4000 entries", [](const UserData& user) { return user.IAPData.DeliveredOrders.size(); }, 1'000},
+        {R"("saveDataTest": {"data2List": )" + Repeated("{}", 100'000) + "}", "it held 100000 entries",
+         [](const UserData& user) { return user.saveDataTest.data2List.size(); }, 0},
+    };
+    for (const Case& oversized : cases) {
+        NextRun();
+        StartWith(oversized.members);
+        EXPECT_EQ(oversized.size(User()), oversized.expected) << oversized.logged;
+        EXPECT_EQ(Logged(oversized.logged), 1);
+        NoticesOver(61);
+        EXPECT_LT(App<SaveStore>().Get("GameData")->size(), 200'000u) << oversized.logged;
+        EXPECT_LT(ReadFile(PathOf(SaveKeeper::goodCopyName))->size(), 200'000u) << oversized.logged;
+    }
+}
+
+TEST_F(SaveTest, TheNewestDeliveredOrdersAreKept) {
+    Texts orders;
+    for (int i = 0; i < 1'001; ++i) orders.push_back(fmt::format(R"("order {}")", i));
+    StartWith(fmt::format(R"("IAPData": {{"DeliveredOrders": [{}]}})", fmt::join(orders, ",")));
+    const auto& kept = User().IAPData.DeliveredOrders;
+    EXPECT_EQ(std::tuple(kept.size(), kept.front(), kept.back()), std::tuple(1'000, "order 1", "order 1000"));
+}
+
 TEST_F(SaveTest, AnUnreadableSaveIsKeptAsideAndTheGoodCopyTakesOver) {
     StartWith(R"("Money": 70)");
+    NoticesOver(60);
     for (const int n : {1, 2}) {
         NextRun();
         Store("{broken " + ToText(n));
@@ -128,6 +188,7 @@ TEST_F(SaveTest, WithNoGoodCopyThePlayerIsToldOfTheNewStart) {
 
 TEST_F(SaveTest, TheGoodCopyOutlivesADamagedStoreAndARunThatNeverSaved) {
     StartWith(R"("Money": 70)");
+    NoticesOver(60);
     NextRun();
     ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
     NextRun();
@@ -139,14 +200,44 @@ TEST_F(SaveTest, TheGoodCopyOutlivesADamagedStoreAndARunThatNeverSaved) {
     EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
 }
 
-TEST_F(SaveTest, TheGoodCopyIsRefreshedEveryTenMinutes) {
+TEST_F(SaveTest, TheGoodCopyIsTakenAfterAMinuteOfPlayAndThenEveryTenMinutes) {
     StartWith(R"("Money": 70)");
+    NoticesOver(58);
+    EXPECT_FALSE(ReadFile(PathOf(SaveKeeper::goodCopyName)));
     User().Money = 80;
+    NoticesOver(5);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 80);
+    User().Money = 90;
     Play(590);
     NoticesOver(5);
-    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
-    NoticesOver(10);
     EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 80);
+    NoticesOver(5);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 90);
+}
+
+TEST_F(SaveTest, AStateThatNeverPlaysAMinuteLeavesTheGoodCopyAlone) {
+    StartWith(R"("Money": 70)");
+    NoticesOver(60);
+    for (const int seconds : {0, 30}) {
+        NextRun();
+        StartWith(R"("Money": 5)");
+        NoticesOver(seconds);
+    }
+    NextRun();
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(User().Money, 70);
+}
+
+TEST_F(SaveTest, WithTheStoreGoneAndTheGoodCopyUnreadableThePlayerIsTold) {
+    StartWith(R"("Money": 70)");
+    NoticesOver(60);
+    NextRun();
+    for (const char* suffix : {"", "-wal", "-shm"}) RemoveFile(PathOf(fmt::format("save.db{}", suffix)));
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), "{broken"));
+    StartUp();
+    EXPECT_EQ(User().Money, 0);
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldStateTellsOnceAndIsTriedAgain) {
