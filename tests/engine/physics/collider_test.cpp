@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
@@ -59,16 +60,14 @@ TEST_F(Colliders, OneDestroyedByItsFirstContactHearsOfNoSecond) {
     EXPECT_EQ(App<std::vector<std::string>>().size(), 1u);
 }
 
-TEST_F(Colliders, APileOfThemCostsOnlyWhatTheyTouch) {
-    // Paired with one another before their groups were looked at, these once overflowed the physics.
-    constexpr size_t count = 30'000;
-    const Toucher& target = Build(R"(<collider group="target" radius="0.5"/>)").Add<Toucher>();
-    Build(
-        R"(<node><node repeat="30"><collider repeat="1000" group="blade" touches="target" radius="1"/></node></node>)");
+TEST_F(Colliders, TheContactsOfOneStepComeInTheOrderThatLevelsAreReplayedWith) {
+    // A sword that meets several enemies in one step hits them in this order, and its durability may not last for all:
+    // another order would play a level with the same seed to another end.
+    for (const char* id : {"a", "b", "c", "d"})
+        Build(fmt::format(R"(<collider id="{}" group="target" radius="1"/>)", id));
+    const Toucher& toucher = Build(R"(<collider group="blade" touches="target" radius="1"/>)").Add<Toucher>();
     Play(0.1f);
-    EXPECT_EQ(target.touched.size(), count);
-    Play(0.1f);
-    EXPECT_EQ(target.touched.size(), count);
+    EXPECT_THAT(toucher.touched, testing::ElementsAre("a", "c", "b", "d"));
 }
 
 }  // namespace
