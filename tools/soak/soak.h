@@ -42,6 +42,8 @@ private:
     Monkey monkey;
     autoplay::FreePlayer player;
     std::map<std::string, Growth> figures;
+    /// The swords that the player holds: each brings its own card, holder and listeners.
+    Growth swords{0};
     size_t largestFolder = 0;
     int tapsMade = 0;
     int battles = 0;
