@@ -133,7 +133,7 @@ TEST_F(AccountTest, FailuresLeaveTheStoredAccountAsItWas) {
     EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, stored[0]);
 }
 
-TEST_F(AccountTest, ASuccessThatNamesNoUserIsAFailureAndKeepsTheAccount) {
+TEST_F(AccountTest, ASuccessWhoseAccountCannotBeKeptIsAFailureAndKeepsTheAccount) {
     const UserInfo guest = Login(LOGIN_BY_GUESTER).userInfo;
     const Texts stored = Stored();
     std::mutex mutex;
@@ -148,25 +148,62 @@ TEST_F(AccountTest, ASuccessThatNamesNoUserIsAFailureAndKeepsTheAccount) {
     App<Deployment>().serverUrl = server.Url();
     TakeEvents();
 
-    for (const char* data : {"", R"(, "data": null)", R"(, "data": {})", R"(, "data": [])", R"(, "data": 5)",
-                             R"(, "data": {"user_id": null, "token": "t", "user_type": 2})",
-                             R"(, "data": {"user_id": "", "token": "t", "user_ids": ["a"]})"}) {
+    const std::string noUser = "empty userID by server.", badUser = "bad userID by server.";
+    const std::string unreadable = "[server] Data conversion exception";
+    const std::string longest(128, 'u');
+    struct Case {
+        std::string data, loginMessage, bindMessage;
+    };
+    const Case cases[] = {
+        {"", noUser, noUser},
+        {R"(, "data": null)", noUser, noUser},
+        {R"(, "data": {})", noUser, noUser},
+        {R"(, "data": [])", unreadable, unreadable},
+        {R"(, "data": 5)", unreadable, unreadable},
+        {R"(, "data": {"user_id": null, "token": "t", "user_type": 2})", noUser, noUser},
+        {R"(, "data": {"user_id": "", "token": "t", "user_ids": ["a"]})", noUser, noUser},
+        {R"(, "data": {"user_id": ")" + std::string(1 << 20, 'u') + R"(", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": ")" + longest + R"(u", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u0000v", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\nv", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u007f", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u", "token": ""})", "empty token by server.", "empty token by server."},
+        {R"(, "data": {"user_id": "u", "token": "t\r"})", "bad token by server.", "bad token by server."},
+        {R"(, "data": {"user_id": "u", "token": ")" + longest + R"(t"})", "bad token by server.",
+         "bad token by server."},
+        // Offering a choice of users, the reply names no account of its own.
+        {R"(, "data": {"user_ids": ["", ""]})", noUser, noUser},
+        {R"(, "data": {"user_ids": ["u", "v\tw"]})", noUser, badUser},
+        {R"(, "data": {"user_id": "u", "token": "t", "user_ids": ["v", ""]})", "", noUser},
+    };
+    for (const auto& [data, loginMessage, bindMessage] : cases) {
+        SCOPED_TRACE(data.substr(0, 80));
         {
             const std::scoped_lock lock(mutex);
-            reply = R"({"code": 0, "msg": "success")" + std::string(data) + "}";
+            reply = R"({"code": 0, "msg": "success")" + data + "}";
         }
-        const LoginInfo login = Login(LOGIN_BY_GUESTER);
-        EXPECT_EQ(NameOf(login.loginStatus), "LOGIN_STATUS_FAILED") << data;
-        EXPECT_NE(login.loginMsg, "success") << data;
-        EXPECT_EQ(NameOf(Bind(LOGIN_BY_GOOGLE).bindStatus), "BIND_CODE_FAILED") << data;
-        EXPECT_EQ(TakeEventNames(),
-                  (Texts{"Login_Enter", "Login_Enter_Fail", "Click_Bind", "Click_Bind_Fail", "Click_Bind_Login_Fail"}))
-            << data;
-        EXPECT_EQ(Stored(), stored) << data;
+        if (!loginMessage.empty()) {
+            const LoginInfo login = Login(LOGIN_BY_GUESTER);
+            EXPECT_EQ(NameOf(login.loginStatus), "LOGIN_STATUS_FAILED");
+            EXPECT_THAT(login.loginMsg, testing::StartsWith(loginMessage));
+            EXPECT_EQ(login.userInfo.userID, "");
+            EXPECT_EQ(TakeEventNames(), (Texts{"Login_Enter", "Login_Enter_Fail"}));
+        }
+        const BindInfo bind = Bind(LOGIN_BY_GOOGLE);
+        EXPECT_EQ(NameOf(bind.bindStatus), "BIND_CODE_FAILED");
+        EXPECT_THAT(bind.bindMsg, testing::StartsWith(bindMessage));
+        EXPECT_EQ(std::tuple(bind.userInfo.userID, bind.userIDs.size()), std::tuple("", 0));
+        EXPECT_EQ(TakeEventNames(), (Texts{"Click_Bind", "Click_Bind_Fail", "Click_Bind_Login_Fail"}));
+        EXPECT_EQ(Stored(), stored);
     }
     EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, guest.userID);
-    const std::scoped_lock lock(mutex);
-    EXPECT_THAT(sentIds, testing::Each(guest.userID));
+    {
+        const std::scoped_lock lock(mutex);
+        EXPECT_THAT(sentIds, testing::Each(guest.userID));
+        reply = R"({"code": 0, "msg": "success", "data": {"user_id": ")" + longest + R"(", "token": "tŏken"}})";
+    }
+    EXPECT_TRUE(Login(LOGIN_BY_GUESTER).Succeeded());
+    EXPECT_EQ(Stored(), (Texts{longest, "tŏken", "0"}));
 }
 
 TEST_F(AccountTest, AnAutomaticLoginFallsBackOnAGuestAndBindsItNextTime) {

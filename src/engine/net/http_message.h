@@ -20,7 +20,7 @@ struct HttpRequest {
     /// A longer reply is a failure, and is broken off at its first byte too many.
     size_t maxReplySize = 16 << 20;
     /// When set, the body goes to this file as it arrives, and the response's `body` stays empty. The file is made
-    /// anew, and removed again when the exchange fails.
+    /// anew, never through a link (`OpenNewFile`), and removed again when the exchange fails.
     std::string saveAs;
 };
 

@@ -32,7 +32,8 @@ HttpTransfer::HttpTransfer(HttpRequest sent) : request(std::move(sent)) {
     SetHeaders();
     if (!request.saveAs.empty()) {
         MakeParentFolders(request.saveAs);
-        file.reset(std::fopen(request.saveAs.c_str(), "wb"));
+        file.reset(OpenNewFile(request.saveAs));
+        isFileOurs = file != nullptr;
     }
 }
 
@@ -59,7 +60,8 @@ void HttpTransfer::Finish(CURLcode result) {
     } else {
         response.result = HttpResponse::Result::Success;
     }
-    if (!response.Succeeded() && !request.saveAs.empty()) RemoveFile(request.saveAs);
+    // What was in the way of a file that could not be made is not ours to remove.
+    if (!response.Succeeded() && isFileOurs) RemoveFile(request.saveAs);
     handle.reset();
     done = true;
     done.notify_all();

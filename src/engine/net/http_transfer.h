@@ -38,6 +38,7 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<FILE, decltype(&fclose)> file{nullptr, fclose};
     bool cannotWrite = false;
+    bool isFileOurs = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
 };
 

@@ -31,8 +31,10 @@ bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
         checked[bundle.file] = {.info = bundle, .bytes = std::make_shared<std::string>(std::move(*bytes))};
         return true;
     }
-    // The draft lies beside the bundle, so this replaces an old file in one step.
-    if (std::rename(draft.c_str(), PathOf(bundle).c_str()) != 0) {
+    // The draft lies beside the bundle, so this replaces an old file in one step. Only a file that we made is put in
+    // place, and only in our own folder: a link planted in either place would make the bundle a file of anyone's.
+    const bool isOurs = IsPlainFile(draft) && IsPlainFolder(folder);
+    if (!isOurs || std::rename(draft.c_str(), PathOf(bundle).c_str()) != 0) {
         RemoveFile(draft);
         return false;
     }
@@ -43,7 +45,9 @@ bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
 void BundleCache::RemoveDrafts() const {
     if (folder.empty()) return;
     for (const std::string& file : ListFiles(folder)) {
-        if (file.ends_with(draftEnd)) RemoveFile(folder + "/" + file);
+        // A link is no draft of ours; making a draft never goes through it.
+        const std::string path = folder + "/" + file;
+        if (file.ends_with(draftEnd) && IsPlainFile(path)) RemoveFile(path);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +57,32 @@ bool PathExists(const std::string& path) {
 
 void RemoveFile(const std::string& path) {
     unlink(path.c_str());
+}
+
+bool IsPlainFile(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsPlainFolder(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::FILE* OpenNewFile(const std::string& path) {
+    if (IsPlainFile(path)) RemoveFile(path);
+    const fs::path where(path);
+    const std::string folderPath = where.has_parent_path() ? where.parent_path().string() : ".";
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return nullptr;
+    // Whatever took the old file's place since, the exclusive creation refuses.
+    const int file =
+        openat(folder, where.filename().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    close(folder);
+    if (file < 0) return nullptr;
+    std::FILE* stream = fdopen(file, "wb");
+    if (!stream) close(file);
+    return stream;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {

@@ -1,5 +1,7 @@
 #include "foundation/state/save_iap_data.h"
 
+#include <algorithm>
+
 #include "foundation/foundation.h"
 #include "foundation/state/time_stamp.h"
 
@@ -26,8 +28,10 @@ void SaveIAPData::OnBuySubscribe() {
 
 void SaveIAPData::InitTime() {
     CountSubscriptionDays();
-    const int64_t away = SaturatingSub(CurrentTimeStamp(), User().TimeStamp);
-    OutfitBonusTimer = OutfitBonusTimer < away ? 0 : SaturatingSub(OutfitBonusTimer, away);
+    // A clock set back gives no time back, and a timer stored longer than the offer (as a clock set back used to
+    // leave it) shortens to the offer.
+    const int64_t away = std::max<int64_t>(SaturatingSub(CurrentTimeStamp(), User().TimeStamp), 0);
+    OutfitBonusTimer = std::clamp(SaturatingSub(OutfitBonusTimer, away), 0, outfitOfferSeconds);
     SetOutfitBonusTimer();
     _QelLog::Print(OutfitBonusTimer, "SetOutfitBonusTime");
 }

@@ -1,6 +1,9 @@
 #include "engine/net/http_client.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 
 #include "engine/core/run_mode.h"
 #include "engine/storage/files.h"
@@ -111,6 +114,27 @@ TEST_F(HttpClientTest, ABodyGoesToItsFileAndAFailureLeavesNone) {
     fullDisk.reset();
     EXPECT_EQ(unsaved.error, "cannot write to " + file);
     EXPECT_FALSE(PathExists(file));
+}
+
+TEST_F(HttpClientTest, ABodyIsNeverWrittenThroughAPlantedLink) {
+    const std::string elsewhere = dataFolder.Path() + "/elsewhere", mine = elsewhere + "/mine";
+    ASSERT_TRUE(WriteFile(mine, "mine"));
+    const std::string downloads = dataFolder.Path() + "/downloads";
+    MakeParentFolders(downloads + "/reply");
+    const std::pair<std::string, std::string> links[] = {
+        {downloads + "/to mine", mine},
+        {downloads + "/to nowhere", elsewhere + "/new"},
+        {dataFolder.Path() + "/linked", elsewhere},
+    };
+    for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
+
+    for (const std::string& file :
+         {downloads + "/to mine", downloads + "/to nowhere", dataFolder.Path() + "/linked/r"}) {
+        EXPECT_EQ(Exchange({.url = server.Url() + "/a", .saveAs = file}).error, "cannot write to " + file);
+    }
+    EXPECT_EQ(ListFiles(elsewhere), std::vector<std::string>{"mine"});
+    EXPECT_EQ(ReadFile(mine), "mine");
+    EXPECT_TRUE(std::filesystem::is_symlink(downloads + "/to mine")) << "what is in the way is not ours to remove";
 }
 
 TEST_F(HttpClientTest, FramesGoOnWhileTheServerIsSilent) {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 #include "engine/assets/content.h"
@@ -272,6 +274,33 @@ TEST_F(ResourceManagerTest, ABadBundleIsTriedFourTimesAndNeverPutInPlace) {
     EXPECT_TRUE(Update() && Download());
     EXPECT_EQ(Requests(".bundle"), 1);
     EXPECT_EQ(TextOf("Changed"), "new");
+}
+
+TEST_F(ResourceManagerTest, ADownloadNeverGoesThroughALinkPlantedInItsFolder) {
+    const std::string elsewhere = dataFolder.Path() + "/elsewhere", mine = elsewhere + "/mine";
+    Put(mine, "mine");
+    Boot(PlayMode::Host);
+    EXPECT_TRUE(Update());
+    // At the names of the first drafts, which one retry gets past: links to a file, and to where none is yet.
+    for (const std::string draft : {"added.bundle.1.part", "new.bundle.1.part"})
+        ASSERT_EQ(symlink(mine.c_str(), (downloads + "/" + draft).c_str()), 0);
+    for (const std::string draft : {"added.bundle.2.part", "new.bundle.2.part"})
+        ASSERT_EQ(symlink((elsewhere + "/" + draft).c_str(), (downloads + "/" + draft).c_str()), 0);
+    EXPECT_TRUE(Download());
+    EXPECT_THAT(ListFiles(elsewhere), ElementsAre("mine"));
+    EXPECT_EQ(ReadFile(mine), "mine");
+    for (const char* bundle : {"/added.bundle", "/new.bundle"})
+        EXPECT_TRUE(std::filesystem::symlink_status(downloads + bundle).type() == std::filesystem::file_type::regular);
+    EXPECT_EQ(TextOf("Changed") + TextOf("Added"), "newadded");
+
+    // A bundle folder that has become a link takes no download.
+    std::filesystem::remove_all(downloads);
+    ASSERT_EQ(symlink(elsewhere.c_str(), downloads.c_str()), 0);
+    Boot(PlayMode::Host);
+    EXPECT_TRUE(Update());
+    EXPECT_FALSE(Download());
+    EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".bundle"))));
+    EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".part"))));
 }
 
 TEST_F(ResourceManagerTest, ASlowServerTimesOutAndARetryWorks) {

@@ -128,6 +128,22 @@ TEST_F(GameSetTest, TheOutfitOfferRunsOutWhileAwayAndTheSecondWaitsForANewDay) {
               std::tuple(1, 48 * hour - 3));
 }
 
+TEST_F(GameSetTest, AClockSetBackNeverLengthensTheOutfitOffer) {
+    StartWith();
+    User().IAPData.IsOutfitBonus_1_Showing = true;
+    User().IAPData.ResetOutfitBonusTimer();
+    Tick(10);
+    ComeBack(-365 * day);
+    EXPECT_EQ(User().IAPData.OutfitBonusTimer, 48 * hour - 10);
+    ComeBack(hour);
+    EXPECT_EQ(User().IAPData.OutfitBonusTimer, 47 * hour - 10);
+
+    // A countdown that a clock set back stretched before is no longer than the offer.
+    User().IAPData.OutfitBonusTimer = 365 * day;
+    ComeBack(0);
+    EXPECT_EQ(User().IAPData.OutfitBonusTimer, 48 * hour);
+}
+
 TEST_F(GameSetTest, AParkedPurchaseAndPooledRewardsArePaidOnceAndSaved) {
     GameSet& game = GameSet::instance();
     game.IAP_IsPurchaseCallNeedsInvoke = true;
