@@ -176,7 +176,7 @@ TEST_F(StorageTest, OnlyItsOwnerCanReadAnyFileOfTheProtectedStore) {
 
 TEST_F(StorageTest, AFolderHasOneHolderAtATime) {
     std::optional<FolderLock> first(PathOf("new/folder"));
-    EXPECT_THROW(FolderLock(PathOf("new/folder")), std::runtime_error);
+    EXPECT_THROW(FolderLock(PathOf("new/folder")), FolderTaken);
     first.reset();
     EXPECT_NO_THROW(FolderLock(PathOf("new/folder")));
 }
