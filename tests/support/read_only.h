@@ -17,8 +17,9 @@ namespace ember {
 /// that, taking away the mode's write permission binds anyone but root.
 class ReadOnly {
 public:
-    explicit ReadOnly(std::vector<std::string> paths) {
-        for (std::string& path : paths) held.push_back(Hold(std::move(path)));
+    /// The files of `folder` by name, where "" is the folder itself.
+    ReadOnly(const std::string& folder, const std::vector<std::string>& names) {
+        for (const std::string& name : names) held.push_back(Hold(name.empty() ? folder : folder + "/" + name));
     }
     ~ReadOnly() {
         for (auto entry = held.rbegin(); entry != held.rend(); ++entry) Release(*entry);

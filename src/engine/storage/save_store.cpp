@@ -80,13 +80,10 @@ bool SaveStore::Remove(std::string_view key) {
 int SaveStore::Open() {
     MakeParentFolders(path);
     if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
-    constexpr int writable = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int result = Connect(path, writable, "PRAGMA locking_mode = NORMAL");
-    // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
-    // The save must still load.
-    if (result == SQLITE_IOERR || result == SQLITE_FULL || result == SQLITE_CANTOPEN) {
-        result = Connect(path, writable, "PRAGMA locking_mode = EXCLUSIVE");
-    }
+    // SQLite would open a file that cannot be written as if it could, and make its side files with the same
+    // permissions, which would then stay unwritable once the file is given back.
+    const bool canWrite = !PathExists(path) || ::access(path.c_str(), W_OK) == 0;
+    int result = canWrite ? ConnectToWrite() : SQLITE_READONLY;
     if (result != SQLITE_OK && !MeansDamage(result)) result = ConnectToRead();
     if (result == SQLITE_OK) {
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -115,6 +112,15 @@ int SaveStore::Connect(const std::string& name, int flags, const char* lockingMo
     if (result = Run("PRAGMA integrity_check(1)", {}, &verdict); result != SQLITE_OK) return result;
     lastError = verdict == "ok" ? "" : verdict.value_or("");
     return verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int SaveStore::ConnectToWrite() {
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = Connect(path, flags, "PRAGMA locking_mode = NORMAL");
+    // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
+    // The save must still load.
+    if (result != SQLITE_IOERR && result != SQLITE_FULL && result != SQLITE_CANTOPEN) return result;
+    return Connect(path, flags, "PRAGMA locking_mode = EXCLUSIVE");
 }
 
 int SaveStore::ConnectToRead() {

@@ -43,6 +43,7 @@ private:
     int Open();
     /// `name` is the path, or a URI when `flags` say so.
     int Connect(const std::string& name, int flags, const char* lockingMode);
+    int ConnectToWrite();
     /// For a file that cannot be written, or that lies in a folder that cannot be.
     int ConnectToRead();
     int Run(const char* sql, std::initializer_list<std::string_view> arguments = {},

@@ -122,9 +122,7 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         const std::string stored = test.isKilled ? "new" : "old";
         const std::string kept = test.canWrite ? "newer" : stored;
         {
-            std::vector<std::string> paths;
-            for (const std::string& name : test.readOnly) paths.push_back(PathOf(name));
-            const ReadOnly readOnly(paths);
+            const ReadOnly readOnly(dataFolder.Path(), test.readOnly);
             if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
             StartLogFile();
             Log::Warning("a line with nowhere to go");

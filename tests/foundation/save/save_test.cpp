@@ -262,9 +262,7 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenLoadsAndThePlayerIsToldOnlyThatProgress
         GameSet::instance().SaveUserData();
         NextRun();
         {
-            std::vector<std::string> paths;
-            for (const std::string& name : names) paths.push_back(PathOf(name));
-            const ReadOnly readOnly(paths);
+            const ReadOnly readOnly(dataFolder.Path(), names);
             if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
             StartUp();
             EXPECT_EQ(User().Money, 80);
@@ -287,7 +285,9 @@ TEST_F(SaveTest, AWriteBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
     StartWith(R"("Money": 70)");
     const auto saveBeyondTheLimit = [this] {
         // Below the least that a save adds to the journal, which is a page and its header.
-        const rlimit limit{4096, RLIM_INFINITY};
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
         NextRun();
         setrlimit(RLIMIT_FSIZE, &limit);
         StartUp();
