@@ -14,18 +14,26 @@
 namespace ember {
 
 Game::Game(Options options)
-    : dataLock(options.dataFolder),
-      application({{options.dataFolder, options.assetsFolder.empty() ? DefaultAssetsFolder() : options.assetsFolder},
+    : application({{options.dataFolder, options.assetsFolder.empty() ? DefaultAssetsFolder() : options.assetsFolder},
                    std::move(options.clock),
                    options.seed,
                    options.scripted}) {
-    StartLogFile();
     SetLocale(options.language.empty() ? SystemLocale() : options.language);
     MountBuiltInContent();
+    HoldDataFolder(options.dataFolder);
+    StartLogFile();
     AddGameComponents(App<ComponentTypes>());
     sandbox::Install({options.sandboxSettings, options.scripted});
     if (options.firstScene == "Game") InitUI::ConnectPurchases();  // The boot screen is being skipped.
     App<Scene>().Load(options.firstScene.empty() ? App<Deployment>().firstScene : options.firstScene);
+}
+
+void Game::HoldDataFolder(const std::string& folder) {
+    try {
+        dataLock.emplace(folder);
+    } catch (const FolderTaken& taken) {
+        throw AlreadyRunning(taken.what(), Translate("Boot_AlreadyRunning"));
+    }
 }
 
 }  // namespace ember

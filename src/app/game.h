@@ -1,12 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/storage/folder_lock.h"
 
 namespace ember {
+
+/// Another copy of the game has the data folder. `what()` says so for the log, and `forPlayer` in the player's
+/// language.
+class AlreadyRunning : public std::runtime_error {
+public:
+    AlreadyRunning(const std::string& what, std::string forPlayer)
+        : std::runtime_error(what), forPlayer(std::move(forPlayer)) {}
+
+    std::string forPlayer;
+};
 
 /// One run of Emberloft Saga, with or without a window: the engine, the content and the desktop's outside services.
 class Game {
@@ -27,14 +40,19 @@ public:
         bool scripted = false;
     };
 
-    /// Sets everything up. The first scene is created by the first frame. Throws when another copy has the data folder.
+    /// Sets everything up. The first scene is created by the first frame. Throws `AlreadyRunning` when another copy has
+    /// the data folder.
     explicit Game(Options options);
 
     Application& GetApplication() { return application; }
     void Frame() { application.Frame(); }
 
 private:
-    FolderLock dataLock;
+    void HoldDataFolder(const std::string& folder);
+
+    /// Taken once the player's language and its terms are known, so that a second copy can say why it ends. It is let
+    /// go of last, after the run's last write.
+    std::optional<FolderLock> dataLock;
     Application application;
 };
 

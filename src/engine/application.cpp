@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <csignal>
+
 #include "engine/components.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
@@ -20,6 +22,9 @@ Application::Application(Options options) {
     // Other threads use these two, so they come first and end last.
     App<Log>();
     App<MainThreadQueue>();
+    // A limit on the size of files would end the process at the write that passes it. That write fails instead, and
+    // is handled as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     Provide(std::make_unique<Folders>(std::move(options.folders)));
     Provide(std::move(options.clock));

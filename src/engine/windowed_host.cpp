@@ -65,4 +65,8 @@ void PlayInWindow(Application& application, const std::string& title, const std:
     application.Quit();
 }
 
+void ShowMessageWindow(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace ember

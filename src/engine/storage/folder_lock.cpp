@@ -17,7 +17,7 @@ FolderLock::FolderLock(const std::string& folder) {
     // Any other failure is a file system without locks, which is no reason to refuse to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw std::runtime_error("another copy of the game is already running on " + folder);
+        throw FolderTaken("another copy of the game is already running on " + folder);
     }
 }
 

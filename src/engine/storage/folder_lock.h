@@ -1,13 +1,20 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace ember {
 
+/// Another holder has the folder.
+class FolderTaken : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Keeps a folder for one holder at a time. The system lets go of it however the process ends.
 class FolderLock {
 public:
-    /// Makes the folder. Throws `std::runtime_error`, worded for the player, when it is taken or cannot be used.
+    /// Makes the folder. Throws `FolderTaken` when it is taken, and `std::system_error` when it cannot be used.
     explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -28,6 +28,16 @@ void CreateForOwnerOnly(const std::string& path) {
     if (file >= 0) close(file);
 }
 
+/// SQLite's name for the file at `path`, with these options.
+std::string FileUri(std::string_view path, std::string_view options) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const bool isSpecial = c == '%' || c == '?' || c == '#';
+        uri += isSpecial ? fmt::format("%{:02X}", c) : std::string(1, c);
+    }
+    return fmt::format("{}?{}", uri, options);
+}
+
 std::string FirstColumn(sqlite3_stmt* row) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, 0)) : std::string();
@@ -70,9 +80,11 @@ bool SaveStore::Remove(std::string_view key) {
 int SaveStore::Open() {
     MakeParentFolders(path);
     if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
-    int result = Connect("PRAGMA locking_mode = NORMAL");
-    // Sharing the file takes an index beside it, for which a full disk has no room. The save must still load.
-    if (result == SQLITE_IOERR || result == SQLITE_FULL) result = Connect("PRAGMA locking_mode = EXCLUSIVE");
+    // SQLite would open a file that cannot be written as if it could, and make its side files with the same
+    // permissions, which would then stay unwritable once the file is given back.
+    const bool canWrite = !PathExists(path) || ::access(path.c_str(), W_OK) == 0;
+    int result = canWrite ? ConnectToWrite() : SQLITE_READONLY;
+    if (result != SQLITE_OK && !MeansDamage(result)) result = ConnectToRead();
     if (result == SQLITE_OK) {
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } else {
@@ -81,9 +93,9 @@ int SaveStore::Open() {
     return result;
 }
 
-int SaveStore::Connect(const char* lockingMode) {
+int SaveStore::Connect(const std::string& name, int flags, const char* lockingMode) {
     sqlite3* opened = nullptr;
-    int result = sqlite3_open(path.c_str(), &opened);
+    int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     database.reset(opened);
     lastError = sqlite3_errstr(result);
     if (result != SQLITE_OK) return result;
@@ -100,6 +112,24 @@ int SaveStore::Connect(const char* lockingMode) {
     if (result = Run("PRAGMA integrity_check(1)", {}, &verdict); result != SQLITE_OK) return result;
     lastError = verdict == "ok" ? "" : verdict.value_or("");
     return verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int SaveStore::ConnectToWrite() {
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = Connect(path, flags, "PRAGMA locking_mode = NORMAL");
+    // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
+    // The save must still load.
+    if (result != SQLITE_IOERR && result != SQLITE_FULL && result != SQLITE_CANTOPEN) return result;
+    return Connect(path, flags, "PRAGMA locking_mode = EXCLUSIVE");
+}
+
+int SaveStore::ConnectToRead() {
+    // Read alone, with no index made beside it, the file must hold every write, and it does while it has no journal.
+    const char* options = PathExists(path + "-wal") ? "mode=ro" : "immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int result = Connect(FileUri(path, options), flags, "PRAGMA locking_mode = NORMAL");
+    if (result == SQLITE_OK) Log::Warning(fmt::format("{} can only be read", path));
+    return result;
 }
 
 int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> arguments,

@@ -26,7 +26,7 @@ public:
     explicit SaveStore(std::string_view fileName = "save.db", Access access = Access::Usual);
 
     std::optional<std::string> Get(std::string_view key);
-    /// False when the write failed, as on a full disk; the old text then stays.
+    /// False when the write failed, as on a full disk or in a folder that can only be read; the old text then stays.
     bool Set(std::string_view key, std::string_view value);
     bool Remove(std::string_view key);
 
@@ -41,7 +41,11 @@ private:
 
     /// These give SQLite's result code.
     int Open();
-    int Connect(const char* lockingMode);
+    /// `name` is the path, or a URI when `flags` say so.
+    int Connect(const std::string& name, int flags, const char* lockingMode);
+    int ConnectToWrite();
+    /// For a file that cannot be written, or that lies in a folder that cannot be.
+    int ConnectToRead();
     int Run(const char* sql, std::initializer_list<std::string_view> arguments = {},
             std::optional<std::string>* firstValue = nullptr);
 

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <csignal>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/run_mode.h"
@@ -13,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/read_only.h"
 
 namespace ember {
 namespace {
@@ -85,6 +87,61 @@ TEST_F(StorageTest, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_FALSE(PathExists(PathOf("save.db.damaged-1")));
 }
 
+/// Each store of the folder is read whenever it can be, and written only where that leaves it whole.
+TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> readOnly;
+        /// Whether a kill has left the newest text in the journal beside the file, with the journal's index.
+        bool isKilled = false;
+        std::vector<std::string> removed;
+        /// Files already there may still be written.
+        bool canWrite = false;
+    };
+    const Case cases[] = {
+        {"the folder, with no room for a journal", {""}},
+        {"the folder and the files", {"", "save.db", "preferences.db"}},
+        {"the files", {"save.db", "preferences.db"}},
+        {"the folder after a kill", {""}, true, {}, true},
+        {"the folder after a kill, with no room for the index", {""}, true, {"save.db-shm"}, true},
+        {"every file after a kill", {"", "save.db", "save.db-wal", "save.db-shm", "preferences.db"}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const std::string& file : ListFiles(dataFolder.Path())) RemoveFile(PathOf(file));
+        App<SaveStore>().Set("GameData", "old");
+        App<Preferences>().SetInt("Volume", 7);
+        Restart();
+        if (test.isKilled && fork() == 0) {
+            SaveStore store;
+            store.Set("GameData", "new");
+            _exit(0);
+        }
+        wait(nullptr);
+        for (const std::string& file : test.removed) RemoveFile(PathOf(file));
+        const std::string stored = test.isKilled ? "new" : "old";
+        const std::string kept = test.canWrite ? "newer" : stored;
+        {
+            const ReadOnly readOnly(dataFolder.Path(), test.readOnly);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            StartLogFile();
+            Log::Warning("a line with nowhere to go");
+            EXPECT_EQ(App<SaveStore>().GetCondition(), Condition::Sound);
+            EXPECT_EQ(App<SaveStore>().Get("GameData"), stored);
+            EXPECT_EQ(App<SaveStore>().Set("GameData", "newer"), test.canWrite);
+            EXPECT_EQ(App<SaveStore>().Get("GameData"), kept);
+            EXPECT_EQ(App<Preferences>().GetInt("Volume"), 7);
+            App<Preferences>().SetInt("Volume", 8);
+            Restart();
+        }
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), kept);
+        EXPECT_EQ(App<Preferences>().GetInt("Volume"), 7);
+        EXPECT_EQ(Logged("is damaged"), 0);
+        EXPECT_TRUE(App<SaveStore>().Set("GameData", "newest"));
+        Restart();
+    }
+}
+
 TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeText) {
     constexpr size_t size = 100'000;
     App<RunMode>().scripted = false;
@@ -117,7 +174,7 @@ TEST_F(StorageTest, OnlyItsOwnerCanReadAnyFileOfTheProtectedStore) {
 
 TEST_F(StorageTest, AFolderHasOneHolderAtATime) {
     std::optional<FolderLock> first(PathOf("new/folder"));
-    EXPECT_THROW(FolderLock(PathOf("new/folder")), std::runtime_error);
+    EXPECT_THROW(FolderLock(PathOf("new/folder")), FolderTaken);
     first.reset();
     EXPECT_NO_THROW(FolderLock(PathOf("new/folder")));
 }

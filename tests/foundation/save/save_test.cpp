@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <sys/resource.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/foundation_test.h"
 #include "foundation/save/save_keeper.h"
 #include "support/full_disk.h"
+#include "support/read_only.h"
 
 namespace ember {
 namespace {
@@ -248,6 +250,54 @@ TEST_F(SaveTest, AFullDiskKeepsTheOldStateTellsOnceAndIsTriedAgain) {
     EXPECT_EQ(MoneyIn(App<SaveStore>().Get("GameData")), 70);
     NoticesOver(1);
     EXPECT_EQ(MoneyIn(App<SaveStore>().Get("GameData")), 80);
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeWrittenLoadsAndThePlayerIsToldOnlyThatProgressIsNotKept) {
+    const std::vector<std::string> ways[] = {{""}, {"", "save.db"}, {"save.db"}};
+    for (const std::vector<std::string>& names : ways) {
+        SCOPED_TRACE(fmt::format("read-only: {}", fmt::join(names, ", ")));
+        StartWith(R"("Money": 70)");
+        NoticesOver(60);
+        User().Money = 80;
+        GameSet::instance().SaveUserData();
+        NextRun();
+        {
+            const ReadOnly readOnly(dataFolder.Path(), names);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            StartUp();
+            EXPECT_EQ(User().Money, 80);
+            User().Money = 90;
+            EXPECT_THAT(NoticesOver(10), ElementsAre(Translate("Save_WriteFailed")));
+            NextRun();
+        }
+        EXPECT_THAT(ListFiles(dataFolder.Path()), Not(testing::Contains(HasSubstr("unreadable"))));
+        StartUp();
+        EXPECT_EQ(User().Money, 80);
+        EXPECT_THAT(NoticesOver(5), IsEmpty());
+        NextRun();
+        for (const std::string& file : ListFiles(dataFolder.Path())) RemoveFile(PathOf(file));
+    }
+}
+
+/// In a process of its own, which the usual response to the limit would end.
+TEST_F(SaveTest, AWriteBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StartWith(R"("Money": 70)");
+    const auto saveBeyondTheLimit = [this] {
+        // Below the least that a save adds to the journal, which is a page and its header.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        NextRun();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        StartUp();
+        User().Money = 80;
+        const Texts notices = NoticesOver(10);
+        fmt::print(stderr, "{}; stored {}", fmt::join(notices, ", "), MoneyIn(App<SaveStore>().Get("GameData")));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0),
+                testing::EndsWith(Translate("Save_WriteFailed") + "; stored 70"));
 }
 
 }  // namespace
