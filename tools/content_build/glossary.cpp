@@ -109,7 +109,8 @@ private:
         Thing& thing = things.emplace_back();
         thing.element = &element;
         thing.id = element.Require("id");
-        if (!ids.emplace(thing.id, things.size() - 1).second) element.Fail(fmt::format("'{}' is listed twice", thing.id));
+        if (!ids.emplace(thing.id, things.size() - 1).second)
+            element.Fail(fmt::format("'{}' is listed twice", thing.id));
         element.Read("proper", thing.proper);
         ReadNames(element, thing.names);
         for (const XmlElement& other : element.children) {
@@ -182,8 +183,8 @@ private:
             const Term& term = terms.at(key);
             const std::string& text = term.texts[language];
             if (Find(text, name, language).empty()) {
-                mistakes.push_back(fmt::format("{} does not call {} {} in {}", Where(term), thing.id, name,
-                                               languageCodes[language]));
+                mistakes.push_back(
+                    fmt::format("{} does not call {} {} in {}", Where(term), thing.id, name, languageCodes[language]));
             }
             for (const Thing& other : things) {
                 if (&other == &thing || thing.holds.contains(other.id)) continue;
