@@ -109,24 +109,25 @@ private:
         Thing& thing = things.emplace_back();
         thing.element = &element;
         thing.id = element.Require("id");
-        if (!ids.emplace(thing.id, things.size() - 1).second)
-            element.Fail(fmt::format("'{}' is listed twice", thing.id));
+        if (!ids.insert(thing.id).second) element.Fail(fmt::format("'{}' is listed twice", thing.id));
         element.Read("proper", thing.proper);
         ReadNames(element, thing.names);
-        for (const XmlElement& other : element.children) {
-            ExpectElement(other, "not", {"en", "zh-Hans", "zh-Hant", "ja", "ko"});
-            Texts names;
-            ReadNames(other, names);
-            for (size_t language = 0; language < languageCount; ++language) {
-                if (!names[language].empty()) thing.others[language].push_back(names[language]);
-            }
-        }
+        for (const XmlElement& other : element.children) AddOtherNames(other, thing);
         for (std::string_view key : Words(element, "terms")) {
             if (!terms.contains(std::string(key))) element.Fail(fmt::format("there is no term '{}'", key));
             thing.terms.emplace_back(key);
         }
         for (std::string_view id : Words(element, "holds")) thing.holds.emplace(id);
         CheckNamesAreUnique(thing);
+    }
+
+    static void AddOtherNames(const XmlElement& element, Thing& thing) {
+        ExpectElement(element, "not", {"en", "zh-Hans", "zh-Hant", "ja", "ko"});
+        Texts names;
+        ReadNames(element, names);
+        for (size_t language = 0; language < languageCount; ++language) {
+            if (!names[language].empty()) thing.others[language].push_back(names[language]);
+        }
     }
 
     static std::vector<std::string_view> Words(const XmlElement& element, std::string_view name) {
@@ -229,18 +230,18 @@ private:
 
     std::map<std::string, Term> terms;
     std::vector<Thing> things;
-    std::map<std::string, size_t> ids;
+    std::set<std::string> ids;
 };
 
 }  // namespace
 
 void CheckGlossary(BuildContext& build) {
-    const std::vector<std::string> glossary = build.Sources("glossary.xml");
-    if (glossary.empty()) return;
+    const std::string glossary = "glossary.xml";
+    if (build.Sources(glossary) != std::vector{glossary}) return;
     build.Attempt([&] {
         std::vector<XmlElement> termFiles;
         for (const std::string& path : build.Sources("terms/")) termFiles.push_back(build.ParseSource(path));
-        const XmlElement root = build.ParseSource(glossary.front());
+        const XmlElement root = build.ParseSource(glossary);
         if (root.tag != "glossary") root.Fail("expected <glossary>");
         for (std::string& mistake : Glossary(root, termFiles).Check()) build.Note(std::move(mistake));
     });
