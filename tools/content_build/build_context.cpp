@@ -78,9 +78,13 @@ void BuildContext::Attempt(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        const std::lock_guard lock(mutex);
-        mistakes.insert(error.what());
+        Note(error.what());
     }
+}
+
+void BuildContext::Note(std::string mistake) {
+    const std::lock_guard lock(mutex);
+    mistakes.insert(std::move(mistake));
 }
 
 void BuildContext::InParallel(size_t count, const std::function<void(size_t)>& job) {

@@ -43,6 +43,8 @@ public:
 
     /// Runs `step`, and notes what it throws as a mistake.
     void Attempt(const std::function<void()>& step);
+    /// Notes a mistake found without throwing, as "file:line: what".
+    void Note(std::string mistake);
     /// Attempts `job(0)` to `job(count - 1)` on every core.
     void InParallel(size_t count, const std::function<void(size_t)>& job);
     void Add(const std::string& path, Product product);

@@ -21,6 +21,8 @@ void TakeSource(BuildContext& build, const std::string& path) {
     }
     if (path.starts_with("art/") || path.starts_with("sound/") || path.starts_with("config/")) return;
     if (path.ends_with(".xml")) build.ParseSource(path);
+    // The glossary is for the build; the game never reads it.
+    if (path == "glossary.xml") return;
     if (!IsLoose(path)) build.Add(path, {build.SourceFile(path), Md5Hex(build.ReadSource(path))});
 }
 
@@ -44,6 +46,7 @@ std::vector<std::string> BuildContent(const std::string& contentFolder, const st
     BuildContext build(contentFolder, cacheFolder);
     for (const std::string& path : build.Sources("")) build.Attempt([&] { TakeSource(build, path); });
     CheckTerms(build);
+    CheckGlossary(build);
     BuildSounds(build);
     BuildAtlases(build);
     const std::map<std::string, std::string> config = BuildConfig(build);

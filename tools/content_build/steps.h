@@ -14,6 +14,9 @@ void BuildAtlases(BuildContext& build);
 void BuildSounds(BuildContext& build);
 /// Every term is defined once, in every language, with the same placeholders in each.
 void CheckTerms(BuildContext& build);
+/// Every thing that glossary.xml lists has one name in each language, which no other thing's name holds unless it says
+/// so, and no term calls it by another.
+void CheckGlossary(BuildContext& build);
 /// config/ becomes the settings files and the two enciphered configuration files, by their paths among the assets.
 std::map<std::string, std::string> BuildConfig(BuildContext& build);
 /// Writes the products as bundles with their manifest, and removes those of earlier builds.

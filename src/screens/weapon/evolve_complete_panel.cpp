@@ -13,7 +13,8 @@ namespace {
 std::string StatText(std::string_view term, uint64_t value) {
     constexpr Color numberColor = Color::FromBytes(194, 80, 42);
     const std::string number = _Expand::AddSize(UserDataGet::ConvertValueToString(value), 44);
-    return Translate(term) + _Expand::AddColor(number, numberColor);
+    // A blank between label and number, as on the sword card.
+    return Translate(term) + " " + _Expand::AddColor(number, numberColor);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ std::string FaultOf(const Text& text) {
     layout.Arrange({.fontSize = text.fontSize, .scale = text.DrawnFontSize() / text.fontSize});
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const Letter& letter = glyph.letter;
-        if (letter.code <= ' ') continue;
+        if (letter.code <= ' ' || letter.code == breakMark) continue;
         if (!face.Has(letter.code)) return fmt::format("needs the letter U+{:X}", uint32_t{letter.code});
         if (IsForeign(letter.code)) return "is not translated";
         if (letter.size < smallestLetter - slack) return fmt::format("has letters of {:.0f} px", letter.size);

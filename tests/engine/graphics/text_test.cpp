@@ -35,13 +35,10 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     };
     // Lines are four and a half Han characters wide.
     const Case cases[] = {
-        {"Forge a sword now", {0, 8, 14}},
-        {"a\n\nb", {0, 2, 3}},
-        {"飞剑攻击敌人", {0, 4}},
-        {"飞剑攻击。敌人", {0, 3}},
-        {"ダメージを与える", {0, 4}},
-        {"모든 적에게 피해", {0, 3, 7}},
-        {"WWWWWW", {0, 4}},
+        {"Forge a sword now", {0, 8, 14}}, {"a\n\nb", {0, 2, 3}},
+        {"飞剑攻击敌人", {0, 4}},          {"飞剑攻击。敌人", {0, 3}},
+        {"飞剑\u200B攻击敌人", {0, 5}},    {"ダメージを与える", {0, 4}},
+        {"모든 적에게 피해", {0, 3, 7}},   {"WWWWWW", {0, 4}},
     };
     for (const auto& [text, lineStarts] : cases) {
         TextLayout layout;

@@ -95,6 +95,7 @@ TEST_F(WeaponPanelTest, EvolvingSpendsOreAndOnlyANewDesignIsMarkedAndEntersTheCo
         Until("EvolveCompletePanel.secondNode", 2);
         EXPECT_EQ(Shown("EvolveCompletePanel.newTipObj"), isNew);
         EXPECT_EQ(TextOf("EvolveCompletePanel.nameT"), "Woodcutter");
+        EXPECT_EQ(TextOf("EvolveCompletePanel.attackT"), "Attack 53");
         Tap("EvolveCompletePanel.closeBtn");
     }
     EXPECT_EQ(Ore(need.enum_).count, 100 - 2 * need.count);

@@ -9,6 +9,9 @@
 
 namespace ember {
 
+/// U+200B ZERO WIDTH SPACE: marks where a line may break, and draws nothing.
+inline constexpr char32_t breakMark = 0x200B;
+
 /// One character with what the tags around it say.
 struct Letter {
     char32_t code = 0;

@@ -51,7 +51,8 @@ void TextLayout::SetText(std::string_view text, Typeface& face) {
     advances.clear();
     for (size_t i = 0; i < letters.size(); ++i) {
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
-        advances.push_back(letters[i].code < ' ' ? 0 : face.Advance(letters[i].code, next));
+        const bool takesNoRoom = letters[i].code < ' ' || letters[i].code == breakMark;
+        advances.push_back(takesNoRoom ? 0 : face.Advance(letters[i].code, next));
     }
 }
 
