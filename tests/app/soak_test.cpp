@@ -58,24 +58,34 @@ std::string Veteran() {
                        swords);
 }
 
-TEST(Soak, FailsOnALeakThatComesWithEveryBattle) {
-    const std::string veteran = Veteran();
-    const struct {
-        const char* player;
-        std::optional<std::string> state;
-        double hours;
-        bool leaks;
-    } cases[] = {{"new", std::nullopt, 1, false},
-                 {"new", std::nullopt, 0.25, true},
-                 {"veteran", veteran, 0.25, false},
-                 {"veteran", veteran, 0.25, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.player << (c.leaks ? ", leaking" : ""));
-        Soak::Options options{.hours = c.hours, .taps = static_cast<int>(c.hours * 8000), .state = c.state};
-        if (c.leaks) options.atBattleStart = LeaveALeak;
-        EXPECT_EQ(Soak(options).Run(), !c.leaks);
-    }
+/// Who plays a soak, with or without the leak. A leak shows within a quarter of an hour; a new player who does not
+/// leak plays for an hour, past the first showing of every screen.
+struct Subject {
+    const char* name;
+    bool isVeteran;
+    bool leaks;
+};
+
+void PrintTo(const Subject& subject, std::ostream* out) {
+    *out << subject.name;
 }
+
+class SoakTest : public testing::TestWithParam<Subject> {};
+
+TEST_P(SoakTest, FailsOnlyOnALeakThatComesWithEveryBattle) {
+    const Subject& subject = GetParam();
+    const double hours = subject.isVeteran || subject.leaks ? 0.25 : 1;
+    Soak::Options options{.hours = hours, .taps = static_cast<int>(hours * 8000)};
+    if (subject.isVeteran) options.state = Veteran();
+    if (subject.leaks) options.atBattleStart = LeaveALeak;
+    EXPECT_EQ(Soak(options).Run(), !subject.leaks);
+}
+
+constexpr Subject subjects[] = {{"NewPlayer", false, false},
+                                {"LeakingNewPlayer", false, true},
+                                {"Veteran", true, false},
+                                {"LeakingVeteran", true, true}};
+INSTANTIATE_TEST_SUITE_P(, SoakTest, testing::ValuesIn(subjects), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace ember
