@@ -226,14 +226,25 @@ TEST_F(RewardedAds, AFillFromTheH5SourcePays) {
 }
 
 TEST_F(RewardedAds, AFillReadsTheSwitchAgainAtItsClose) {
-    Start(Only("inter", "", R"(, "IV_Fill": "1")"));
-    TakeEvents(Service::Mobile);
-    RequestReward();
-    EXPECT_EQ(ShownSource(), "inter");
-    EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre("IV_Fill_1"));
-    Watch(0.1f);
-    EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre("IV_Fill_1"));
-    EXPECT_THAT(answers, ElementsAre("reward"));
+    // Switched off while the interstitial shows, the close is an ordinary interstitial's, which pays nobody.
+    const struct {
+        const char* atClose;
+        Texts answers;
+    } cases[] = {{"1", {"reward"}}, {"0", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atClose);
+        Reinstall();
+        Start(Only("inter", "", R"(, "IV_Fill": "1")"));
+        TakeEvents(Service::Mobile);
+        RequestReward();
+        EXPECT_EQ(ShownSource(), "inter");
+        EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre("IV_Fill_1"));
+        Configure(fmt::format(R"({{"remoteConfig": {{"IV_Fill": "{}"}}}})", c.atClose));
+        Watch(0.1f);
+        EXPECT_THAT(TakeEventNames(Service::Mobile, "IV_Fill"), ElementsAre(fmt::format("IV_Fill_{}", c.atClose)));
+        EXPECT_EQ(answers, c.answers);
+        answers.clear();
+    }
 }
 
 TEST_F(RewardedAds, AnH5FillIsShownAtThePositionOfTheH5Show) {

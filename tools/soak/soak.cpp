@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/numbers.h"
 #include "engine/storage/files.h"
 #include "foundation/foundation.h"
 #include "platform/sandbox/analytics/records.h"
@@ -35,7 +36,48 @@ size_t HeapBytes() {
 #endif
 }
 
+/// A player past the tutorial with this many swords, at the first weapon level.
+std::string PlayerWithSwords(int count) {
+    std::string list;
+    for (int index = 1; index <= count; ++index) {
+        list += fmt::format(R"({}{{"swordIndex": {}, "weaponLevel": 1}})", index > 1 ? ", " : "", index);
+    }
+    return fmt::format(R"({{"isTeachCom": true, "PlayerSwordList": [{}]}})", list);
+}
+
+/// What one more sword brings: its card, its holder with the sword in it, and what listens in them. Taken from two
+/// games that differ by that sword alone, each with the weapon hub open, since its cards stay once it has been shown.
+Driver::Stats SwordCost() {
+    const auto measure = [](int swords) {
+        Driver probe;
+        probe.Start({.state = PlayerWithSwords(swords), .scene = "Game"});
+        constexpr std::string_view hub = "PanelBtnController.weaponBtn";
+        probe.PlayUntil([&] { return probe.TapObstacle(hub).empty(); }, 5);
+        probe.Tap(hub);
+        probe.Wait(1);
+        return probe.GetStats();
+    };
+    const Driver::Stats one = measure(1);
+    const Driver::Stats two = measure(2);
+    return {.nodes = two.nodes - one.nodes, .listeners = two.listeners - one.listeners};
+}
+
 }  // namespace
+
+void CheckRestart(Driver& driver) {
+    // A level's end saves before it moves the best level on, and the move reaches the disk with the next one-second
+    // save; nothing is saved as the game closes. So the restart must keep the best level of that next save, which
+    // the listeners of its tick see just before it is written.
+    struct Tick : Object {
+        std::optional<int> best;
+        void OnMainTimerTrigger() { best = User().MaxPassLevel; }
+    } tick;
+    _EventCenter::AddListener(EventCode::OnMainTimerTrigger, &tick, &Tick::OnMainTimerTrigger);
+    if (!driver.PlayUntil([&] { return tick.best.has_value(); }, 2)) throw DriverError("the clock has stopped");
+    driver.Restart();
+    driver.Until("PanelBtnController");
+    if (User().MaxPassLevel < *tick.best) throw DriverError("the restart lost the player's progress");
+}
 
 Soak::Soak(Options soakOptions)
     : options(std::move(soakOptions)),
@@ -44,20 +86,19 @@ Soak::Soak(Options soakOptions)
       figures{{"nodes", Growth(100)}, {"listeners", Growth(20)}, {"heap KB", Growth(1024)}, {"files", Growth(2)}} {}
 
 bool Soak::Run() {
+    swordCost = SwordCost();
     driver.Start({.state = options.state, .seed = options.seed});
     try {
         Play();
+        alarm(0);  // The rest is no turn of play, and a test goes on after it.
     } catch (const std::exception&) {
+        alarm(0);
         fmt::print(stderr, "After {:.0f} s of play with seed {}:\n", Time::Seconds(), options.seed);
         if (!options.picture.empty()) driver.Shot(options.picture);
         throw;
     }
     const bool level = Report();
-
-    const int best = User().MaxPassLevel;
-    driver.Restart();
-    driver.Until("PanelBtnController");
-    if (User().MaxPassLevel < best) throw DriverError("the restart lost the player's progress");
+    CheckRestart(driver);
     return level;
 }
 
@@ -89,6 +130,7 @@ void Soak::TapAtRandom(int count, double seconds) {
 void Soak::OnBattleStart() {
     ++battles;
     lastBattleTime = Time::Seconds();
+    if (options.atBattleStart) options.atBattleStart();
 }
 
 void Soak::Watch() {
@@ -109,11 +151,12 @@ void Soak::Sample() {
 
     const Driver::Stats stats = driver.GetStats();
     const std::vector<std::string> files = ListFiles(driver.DataFolder());
-    figures.at("nodes").Add(stats.nodes);
-    figures.at("listeners").Add(stats.listeners);
+    const size_t swordsHeld = User().PlayerSwordList.size();
+    figures.at("nodes").Add(SaturatingSub(stats.nodes, swordsHeld * swordCost.nodes));
+    figures.at("listeners").Add(SaturatingSub(stats.listeners, swordsHeld * swordCost.listeners));
     figures.at("heap KB").Add(HeapBytes() >> 10);
     figures.at("files").Add(files.size());
-    swords.Add(User().PlayerSwordList.size());
+    swords.Add(swordsHeld);
 
     size_t bytes = 0;
     for (const std::string& file : files) bytes += std::filesystem::file_size(driver.DataFolder() + "/" + file);
@@ -125,20 +168,17 @@ bool Soak::Report() const {
                Time::Seconds() / 3600, tapsMade, battles, User().MaxPassLevel);
     bool level = largestFolder <= folderCeiling;
     fmt::print("  data folder: at most {} KB{}\n", largestFolder >> 10, level ? "" : "  TOO LARGE");
-    // Nodes and listeners rise with every sword that the player gains, so they are judged only over a stretch in
-    // which the swords stayed the same; a run that starts with every sword judges them all along.
-    const std::array<size_t, 4> swordQuarters = swords.Quarters();
-    const bool swordsGrew = swordQuarters[3] > swordQuarters[1];
     for (const auto& [name, growth] : figures) {
         const std::array<size_t, 4> quarters = growth.Quarters();
-        const bool isExplained = swordsGrew && (name == "nodes" || name == "listeners");
-        const bool isFault = growth.KeepsGrowing() && !isExplained;
+        const bool isFault = growth.KeepsGrowing();
         fmt::print("  {} by quarter: {} {} {} {}{}\n", name, quarters[0], quarters[1], quarters[2], quarters[3],
                    isFault ? "  KEEPS GROWING" : "");
         level = level && !isFault;
     }
-    fmt::print("  swords by quarter: {} {} {} {}\n", swordQuarters[0], swordQuarters[1], swordQuarters[2],
-               swordQuarters[3]);
+    const std::array<size_t, 4> swordQuarters = swords.Quarters();
+    fmt::print("  swords by quarter: {} {} {} {}, each bringing {} nodes and {} listeners, which are left out above\n",
+               swordQuarters[0], swordQuarters[1], swordQuarters[2], swordQuarters[3], swordCost.nodes,
+               swordCost.listeners);
     return level;
 }
 

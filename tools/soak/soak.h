@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
         std::optional<std::string> state;
         /// Where to leave a picture of a stall.
         std::string picture;
+        /// Called as each battle begins; a test leaves a leak behind with it.
+        std::function<void()> atBattleStart;
     };
 
     explicit Soak(Options options);
@@ -42,7 +45,9 @@ private:
     Monkey monkey;
     autoplay::FreePlayer player;
     std::map<std::string, Growth> figures;
-    /// The swords that the player holds: each brings its own card, holder and listeners.
+    /// The nodes and listeners that each sword held brings, which the figures leave out.
+    Driver::Stats swordCost;
+    /// The swords held, shown beside the figures.
     Growth swords{0};
     size_t largestFolder = 0;
     int tapsMade = 0;
@@ -50,5 +55,8 @@ private:
     double lastBattleTime = 0;
     double nextSampleTime = 0;
 };
+
+/// Closes the game and starts it again on its files; throws when the player's best level went back.
+void CheckRestart(Driver& driver);
 
 }  // namespace ember
