@@ -53,6 +53,10 @@ void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
     });
 }
 
+void SDKManager::ConfirmPurchase(const std::string& orderID) {
+    Sdk().ConfirmPurchase(orderID);
+}
+
 void SDKManager::SendEvent(Text eventName) {
     Sdk().LogEvent(eventName);
 }
