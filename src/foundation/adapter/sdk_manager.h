@@ -18,7 +18,8 @@ public:
     /// Opens the debug console when the remote configuration asks for it.
     static void DebugModeCheck();
 
-    /// Runs `yesCall` for an ad-skip ticket at once, or later for a watched video. With neither it never runs.
+    /// Runs `yesCall` for an ad-skip ticket at once, or later for a watched video, and saves what it gave. With neither
+    /// it never runs.
     static void PlayVideo(VxRVPositionName positionName, Action yesCall);
     /// Lets the store close an order that a stored state now holds.
     static void ConfirmPurchase(const std::string& orderID);
