@@ -47,7 +47,8 @@ std::string OwedPurchases::KeyOf(const PurchaseOutcome& outcome) {
 
 void OwedPurchases::Store() {
     std::string text;
-    for (const PurchaseOutcome& outcome : owed) text += KeyOf(outcome) + "\n";
+    for (const PurchaseOutcome& outcome : owed)
+        text.append(outcome.productID).append("\t").append(outcome.orderID) += '\n';
     isStored = App<SaveStore>().Set(storeKey, text);
     if (!isStored) _QelLog::Error("IapLog", App<SaveStore>().LastError());
 }
