@@ -24,6 +24,22 @@ protected:
     }
 };
 
+TEST_F(RewardedAdInGame, AVideosRewardIsSavedAtOnce) {
+    // Killed in the second after the reward, before the game's own save. The ticket pays at once instead of the video.
+    for (const char* tickets : {R"("RemoveAD": 0)", R"("RemoveAD": 1)"}) {
+        StartPlaying(tickets);
+        Tap("BottomUIController.moneyUpBtn");
+        Tap("GameManager.moneyUpPanel.yesBtn");
+        if (User().MoneyUpLevel == 0) {
+            Until("SandboxAd.doneMark");
+            Tap("SandboxAd.closeBtn");
+            ASSERT_TRUE(PlayUntil([] { return User().MoneyUpLevel == 1; }));
+        }
+        Restart();
+        EXPECT_EQ(User().MoneyUpLevel, 1) << tickets;
+    }
+}
+
 TEST_F(RewardedAdInGame, OnlyAWholeAdPaysThoughBothAreReported) {
     const auto oneShow =
         ElementsAre("RV_Button_Show", "RV_Button_Click", "RV_AchieveShow_Match", "RV_Show", "ad_impression");

@@ -19,7 +19,7 @@ protected:
         bool operator==(const Outcome&) const = default;
     };
 
-    /// A new run whose store has these settings.
+    /// A new run whose store has these settings. Its game stores each paid order at once, as the game does.
     void Start(std::string_view store = "") {
         Restart();
         Configure(fmt::format(R"({{"store": {{{}}}}})", store));
@@ -27,6 +27,7 @@ protected:
         Sdk().SetOnPurchaseDone([this](auto order, auto name, auto product, bool paid, auto extra, bool alreadyExists) {
             EXPECT_FALSE(alreadyExists);
             outcomes.push_back({order, name, product, paid, extra});
+            if (paid) Sdk().ConfirmPurchase(order);
         });
         StartSdk();
         TakeEvents();
@@ -122,6 +123,21 @@ TEST_F(PurchaseTest, AnOrderThatTheGameDidNotTakeComesAgainWithTheSameId) {
     Start();
     ASSERT_EQ(outcomes.size(), 1);
     EXPECT_NE(outcomes[0].order, lostOrder);
+}
+
+TEST_F(PurchaseTest, AnOrderStaysOpenUntilTheGameHasStoredIt) {
+    // A game that cannot store the order at once, as on a full disk, confirms it later or never.
+    for (const bool isStoredLater : {false, true}) {
+        Start(R"("purchase": "buy")");
+        std::string order;
+        Sdk().SetOnPurchaseDone([&](const std::string& id, auto&&...) { order = id; });
+        Buy();
+        ASSERT_NE(order, "");
+        if (isStoredLater) Sdk().ConfirmPurchase(order);
+        Start();
+        const std::vector<Outcome> comesAgain{{order, "", jade, true, "extra"}};
+        EXPECT_EQ(outcomes, isStoredLater ? std::vector<Outcome>() : comesAgain);
+    }
 }
 
 TEST_F(PurchaseTest, ABadReceiptIsStillAPaidPurchase) {

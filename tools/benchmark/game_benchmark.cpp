@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "engine/graphics/window/window.h"
 #include "engine/scene/scene.h"
 #include "foundation/foundation.h"
+#include "platform/json.h"
+#include "platform/sandbox/device/phone.h"
 #include "ui/dialogs/reward_group_panel.h"
 
 namespace ember {
@@ -218,6 +221,43 @@ void StartUpBeyondPlay(benchmark::State& state) {
     state.SetLabel(name);
 }
 BENCHMARK(StartUpBeyondPlay)->DenseRange(0, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A store that keeps this many orders open, as one whose confirmations never arrive does.
+std::string LedgerOfOpenOrders(int count) {
+    std::vector<Json> orders;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = fmt::format("SBX.{:06}", i);
+        const Json receipt = Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}});
+        orders.push_back(Json::Object({{"id", id},
+                                       {"productId", "com.emberloftsaga.soulstones1"},
+                                       {"receipt", receipt.Dump()},
+                                       {"isOpen", true}}));
+    }
+    return Json::Object({{"orderCount", count}, {"orders", Json::Array(orders)}}).Dump();
+}
+
+/// From a start with this many open orders to the game that has them all: the first start pays them, the second
+/// hears them all again.
+void StartUpWithOpenOrders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        Driver game;
+        game.Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"losesConfirmations": true}})"});
+        App<sandbox::PhoneStorage>().Set("ledger", LedgerOfOpenOrders(count));
+        const auto restart = [&] {
+            return Milliseconds([&] {
+                game.Restart();
+                game.Until("LeftUIController.IAP_StoreBtn");
+            });
+        };
+        const double first = restart();
+        const double second = restart();
+        state.SetIterationTime(first / 1000);
+        state.counters["repeat_ms"] = second;
+        state.counters["jade_per_order"] = static_cast<double>(User().Jade) / count;
+    }
+}
+BENCHMARK(StartUpWithOpenOrders)->Arg(1'000)->Arg(3'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A minimised window plays sixty frames a second and draws none.
 void HeaviestBattleMinimised(benchmark::State& state) {

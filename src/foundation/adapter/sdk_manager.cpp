@@ -18,6 +18,12 @@ VxSDKManager& Sdk() {
     return VxSDKManager::Instance();
 }
 
+/// A reward is saved as soon as it is given, since the next save may come only after a kill.
+void Reward(const Action& yesCall) {
+    Invoke(yesCall);
+    GameSet::instance().SaveUserData();
+}
+
 }  // namespace
 
 void SDKManager::CheckInit() {
@@ -39,9 +45,9 @@ void SDKManager::DebugModeCheck() try {
 }
 
 void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
-    if (GameSet::instance().IsSkilAD) return Invoke(yesCall);
+    if (GameSet::instance().IsSkilAD) return Reward(yesCall);
     if (User().TryUseRemoveAD()) {
-        Invoke(yesCall);
+        Reward(yesCall);
         return _EventCenter::Broadcast(EventCode::OnUpdateNoADNum);
     }
     CheckInit();
@@ -49,8 +55,12 @@ void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
     if (Sdk().IsRewardPending()) return;
     if (!Sdk().IsRewardedAdReady()) return _QelLog::Warning(positionName, "激励视频没有准备好");
     Sdk().ShowRewardedAd(positionName, [yesCall = std::move(yesCall)](bool isRewarded) {
-        if (isRewarded) Invoke(yesCall);
+        if (isRewarded) Reward(yesCall);
     });
+}
+
+void SDKManager::ConfirmPurchase(const std::string& orderID) {
+    Sdk().ConfirmPurchase(orderID);
 }
 
 void SDKManager::SendEvent(Text eventName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/signal.h"
@@ -17,8 +18,11 @@ public:
     /// Opens the debug console when the remote configuration asks for it.
     static void DebugModeCheck();
 
-    /// Runs `yesCall` for an ad-skip ticket at once, or later for a watched video. With neither it never runs.
+    /// Runs `yesCall` for an ad-skip ticket at once, or later for a watched video, and saves what it gave. With neither
+    /// it never runs.
     static void PlayVideo(VxRVPositionName positionName, Action yesCall);
+    /// Lets the store close an order that a stored state now holds.
+    static void ConfirmPurchase(const std::string& orderID);
 
     static void SendEvent(Text eventName);
     static void SendEvent(Text eventName, Text eventKey, EventValue eventValue);

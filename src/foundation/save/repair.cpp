@@ -15,8 +15,10 @@ using List = UserData::List<T>;
 
 /// No name or order that the game makes comes near this.
 constexpr size_t longestText = 256;
-/// Far more orders than a store repeats; the newest are kept.
-constexpr size_t mostRememberedOrders = 1'000;
+/// Each order that a store hands over again is one that it never heard confirmed, which is a payment lost by a crash or
+/// a full disk; no player has this many. The game forgets the orders that the store no longer holds once it has
+/// started, so this limit only keeps a save that play did not make from being written whole each second.
+constexpr size_t mostRememberedOrders = 10'000;
 
 /// The challenges in the order of their rows, with their open days.
 constexpr std::pair<LMEnum, std::array<int, 3>> challenges[] = {

@@ -119,7 +119,12 @@ void GameSet::SetGameConfig() {
 
 bool GameSet::SaveUserData() {
     // Until the saved state has been loaded, the one held here is a blank that must not replace it.
-    return isLoad && saves->Save(*userData);
+    if (!isLoad || !saves->Save(*userData)) return false;
+    // A state whose tutorial is unfinished is dropped at the next start, so it keeps no purchase.
+    if (userData->isTeachCom) {
+        for (const std::string& order : std::exchange(ordersToConfirm, {})) SDKManager::ConfirmPurchase(order);
+    }
+    return true;
 }
 
 void GameSet::CheckUserData(const std::vector<std::string>& nullFields) {

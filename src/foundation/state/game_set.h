@@ -64,10 +64,13 @@ public:
     Action PurchaseCall;
     bool IAP_IsGameReady = false;
     bool IAP_IsPurchaseCallNeedsInvoke = false;
+    /// Paid orders whose goods are in the state held here. The store keeps each open until a lasting save holds it.
+    std::vector<std::string> ordersToConfirm;
 
     /// Loads the tables and the player, brings the state up to date and starts its timers. Once in a run.
     void SetGameConfig();
-    /// False when the state could not be stored; the one before it then stays.
+    /// False when the state could not be stored; the one before it then stays. A stored state whose tutorial is
+    /// finished lasts, so the store may then close the orders that it holds.
     bool SaveUserData();
     /// Starts a new day if there is one or `isReset` asks for it; otherwise credits the time away.
     void InitNowDay(bool isReset);

@@ -81,6 +81,7 @@ void GetOutfitPanel::CreatOutfit(int num) {
     }
     TriggerTask(TaskEnum::GetOutfit, num);
     Manager().rewardOutfitPanel->ShowUI(num);
+    GameSet::instance().SaveUserData();  // The keys or the video are spent, so the outfits are kept at once.
     UpdateContent();
     WeaponHub().UpdateOutfitUIList();
 }

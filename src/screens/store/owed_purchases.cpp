@@ -1,7 +1,6 @@
 #include "screens/store/owed_purchases.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "engine/core/lifetime.h"
@@ -14,43 +13,44 @@ namespace {
 /// One purchase a line: the product's id, a tab, and the order's id.
 constexpr std::string_view storeKey = "OwedPurchases";
 
-auto Find(std::vector<PurchaseOutcome>& owed, const PurchaseOutcome& outcome) {
-    return std::ranges::find_if(owed, [&](const PurchaseOutcome& each) {
-        return each.orderID == outcome.orderID && each.productID == outcome.productID;
-    });
-}
-
 }  // namespace
 
-std::vector<PurchaseOutcome> OwedPurchases::Load() {
+OwedPurchases::OwedPurchases() {
     const std::string text = App<SaveStore>().Get(storeKey).value_or("");
-    std::vector<PurchaseOutcome> owed;
     for (const std::string_view line : Split(text, '\n')) {
         const std::vector<std::string_view> ids = Split(line, '\t');
-        if (ids.size() == 2) owed.push_back({std::string(ids[1]), std::string(ids[0]), true});
+        if (ids.size() != 2) continue;
+        const PurchaseOutcome outcome{std::string(ids[1]), std::string(ids[0]), true};
+        if (keys.insert(KeyOf(outcome)).second) owed.push_back(outcome);
     }
-    return owed;
 }
 
-void OwedPurchases::Add(const PurchaseOutcome& outcome) {
-    std::vector<PurchaseOutcome> owed = Load();
-    if (Find(owed, outcome) != owed.end()) return;
-    owed.push_back(outcome);
-    Store(owed);
+bool OwedPurchases::Add(const PurchaseOutcome& outcome) {
+    if (keys.insert(KeyOf(outcome)).second) {
+        owed.push_back(outcome);
+        Store();
+    }
+    return isStored;
 }
 
-void OwedPurchases::Remove(const PurchaseOutcome& outcome) {
-    std::vector<PurchaseOutcome> owed = Load();
-    const auto found = Find(owed, outcome);
-    if (found == owed.end()) return;
-    owed.erase(found);
-    Store(owed);
+void OwedPurchases::Remove(std::span<const PurchaseOutcome> outcomes) {
+    size_t removed = 0;
+    for (const PurchaseOutcome& outcome : outcomes) removed += keys.erase(KeyOf(outcome));
+    if (removed == 0) return;
+    std::erase_if(owed, [&](const PurchaseOutcome& each) { return !keys.contains(KeyOf(each)); });
+    Store();
 }
 
-void OwedPurchases::Store(const std::vector<PurchaseOutcome>& outcomes) {
+std::string OwedPurchases::KeyOf(const PurchaseOutcome& outcome) {
+    return outcome.productID + "\t" + outcome.orderID;
+}
+
+void OwedPurchases::Store() {
     std::string text;
-    for (const PurchaseOutcome& outcome : outcomes) text += outcome.productID + "\t" + outcome.orderID + "\n";
-    if (!App<SaveStore>().Set(storeKey, text)) _QelLog::Error("IapLog", App<SaveStore>().LastError());
+    for (const PurchaseOutcome& outcome : owed)
+        text.append(outcome.productID).append("\t").append(outcome.orderID) += '\n';
+    isStored = App<SaveStore>().Set(storeKey, text);
+    if (!isStored) _QelLog::Error("IapLog", App<SaveStore>().LastError());
 }
 
 }  // namespace ember

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "screens/store/purchase_delivery.h"
@@ -7,15 +10,23 @@
 namespace ember {
 
 /// The paid purchases whose goods are not in a lasting save yet, oldest first. They have an entry of their own in the
-/// save store, since they can arrive before the player's state is loaded.
+/// save store, since they can arrive before the player's state is loaded. `App<OwedPurchases>()` reads it once.
 class OwedPurchases {
 public:
-    static std::vector<PurchaseOutcome> Load();
-    static void Add(const PurchaseOutcome& outcome);
-    static void Remove(const PurchaseOutcome& outcome);
+    OwedPurchases();
+
+    const std::vector<PurchaseOutcome>& All() const { return owed; }
+    /// True when the stored list holds the purchase.
+    bool Add(const PurchaseOutcome& outcome);
+    void Remove(std::span<const PurchaseOutcome> outcomes);
 
 private:
-    static void Store(const std::vector<PurchaseOutcome>& outcomes);
+    static std::string KeyOf(const PurchaseOutcome& outcome);
+    void Store();
+
+    std::vector<PurchaseOutcome> owed;
+    std::unordered_set<std::string> keys;
+    bool isStored = true;
 };
 
 }  // namespace ember

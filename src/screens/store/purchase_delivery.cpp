@@ -1,7 +1,8 @@
 #include "screens/store/purchase_delivery.h"
 
-#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -23,31 +24,54 @@ void Note(std::string_view line) {
     _QelLog::Print("IapLog", line);
 }
 
-/// False when the order was delivered before. The mark is saved together with the goods.
-bool MarkDelivered(const std::string& orderID) {
-    std::vector<std::string>& orders = User().IAPData.DeliveredOrders;
-    if (std::ranges::find(orders, orderID) != orders.end()) return false;
-    orders.push_back(orderID);
-    return true;
-}
+/// The state's memory of delivered orders, with an index, so that a start that hears thousands of orders again takes
+/// no longer than it takes to read them.
+class DeliveredOrders {
+public:
+    /// False when the order was delivered before. The mark is saved together with the goods.
+    bool Mark(const std::string& orderID) {
+        std::vector<std::string>& orders = Indexed();
+        if (!ids.insert(orderID).second) return false;
+        orders.push_back(orderID);
+        ++indexedCount;
+        return true;
+    }
 
-/// The orders that wait in the parking slot, once for each report of them.
-struct ParkedOrders {
-    std::unordered_multiset<std::string> ids;
+    /// A mark is needed while its order may come again: from the store, from the owed purchases or from the parking
+    /// slot. So the memory holds no more orders than those, of which the store's open ones are nearly all. Before the
+    /// store has started, what it holds is unknown and every mark stays.
+    void ForgetClosed(std::span<const PurchaseOutcome> parked) {
+        const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
+        if (!onRecord) return;
+        std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
+        for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) needed.insert(outcome.orderID);
+        for (const PurchaseOutcome& outcome : parked) needed.insert(outcome.orderID);
+        std::erase_if(Indexed(), [&](const std::string& id) { return !needed.contains(id); });
+        source = nullptr;
+    }
+
+private:
+    /// The list, once the index matches it. The state is replaced only while it loads, before any delivery, and only
+    /// this class changes the list after that.
+    std::vector<std::string>& Indexed() {
+        std::vector<std::string>& orders = User().IAPData.DeliveredOrders;
+        if (&orders != source || orders.size() != indexedCount) {
+            ids = {orders.begin(), orders.end()};
+            source = &orders;
+            indexedCount = orders.size();
+        }
+        return orders;
+    }
+
+    std::unordered_set<std::string> ids;
+    const std::vector<std::string>* source = nullptr;
+    size_t indexedCount = 0;
 };
 
-/// A mark is needed while its order may come again: from the store, from the owed purchases or from the parking slot.
-/// So the memory holds no more orders than those, of which the store's open ones are nearly all. Before the store has
-/// started, what it holds is unknown and every mark stays.
-void ForgetClosedOrders() {
-    const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
-    if (!onRecord) return;
-    const std::vector<PurchaseOutcome> owed = OwedPurchases::Load();
-    std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
-    for (const PurchaseOutcome& outcome : owed) needed.insert(outcome.orderID);
-    needed.insert(App<ParkedOrders>().ids.begin(), App<ParkedOrders>().ids.end());
-    std::erase_if(User().IAPData.DeliveredOrders, [&](const std::string& id) { return !needed.contains(id); });
-}
+/// The outcomes that wait in the parking slot, in the order of their arrival.
+struct ParkedOrders {
+    std::vector<PurchaseOutcome> outcomes;
+};
 
 Goods TakeGoods(const StoreProduct& product) {
     const bool isFirstSubscription =
@@ -97,7 +121,8 @@ void Grant(const PurchaseOutcome& outcome, bool isOnScreen) {
         if (isOnScreen) Note("ID is Null");
         return _QelLog::Error("IapLog", outcome.productID);
     }
-    if (!MarkDelivered(outcome.orderID)) return;
+    GameSet::instance().ordersToConfirm.push_back(outcome.orderID);
+    if (!App<DeliveredOrders>().Mark(outcome.orderID)) return;
     const Goods goods = TakeGoods(*product);
     AdvanceOffers(product->step, isOnScreen);
     if (isOnScreen) return GrantThroughPanels(goods);
@@ -110,15 +135,41 @@ void ClosePurchaseMask() {
     Manager().iapPurchaseMaskPanel->CloseMe();
 }
 
+/// Saves what the deliveries gave. Once a lasting save holds it, the owed records are needless, and the memory of
+/// delivered orders can shrink to what may still come again.
+void Settle(std::span<const PurchaseOutcome> delivered) {
+    // A state whose tutorial is unfinished is dropped at the next start, and the purchases are then owed again.
+    if (!GameSet::instance().SaveUserData() || !User().isTeachCom) return;
+    App<OwedPurchases>().Remove(delivered);
+    App<DeliveredOrders>().ForgetClosed(App<ParkedOrders>().outcomes);
+}
+
+void Deliver(const PurchaseOutcome& outcome, bool settles) {
+    Note("CallBack Enter");
+    const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;
+    Note(isOnScreen ? "Use the panel to issue rewards" : "Try Direct release reward");
+    if (outcome.IsPaid()) {
+        if (!isOnScreen) Note("Direct release reward");
+        Grant(outcome, isOnScreen);
+        if (settles) Settle({&outcome, 1});
+    } else {
+        Note("购买失败");
+    }
+    ClosePurchaseMask();
+    Note("CallBack End");
+}
+
+/// All that waits, and then one save for all of it, since a start may bring thousands of orders.
+void DeliverParked() {
+    const std::vector<PurchaseOutcome> parked = std::exchange(App<ParkedOrders>().outcomes, {});
+    for (const PurchaseOutcome& outcome : parked) Deliver(outcome, false);
+    Settle(parked);
+}
+
 void Park(const PurchaseOutcome& outcome) {
     GameSet& game = GameSet::instance();
-    App<ParkedOrders>().ids.insert(outcome.orderID);
-    game.PurchaseCall = [earlier = std::move(game.PurchaseCall), outcome] {
-        Invoke(earlier);
-        std::unordered_multiset<std::string>& parked = App<ParkedOrders>().ids;
-        if (const auto found = parked.find(outcome.orderID); found != parked.end()) parked.erase(found);
-        DeliverPurchase(outcome);
-    };
+    App<ParkedOrders>().outcomes.push_back(outcome);
+    game.PurchaseCall = DeliverParked;
     game.IAP_IsPurchaseCallNeedsInvoke = true;
 }
 
@@ -129,7 +180,7 @@ void ShowPurchaseMask() {
 }
 
 void ResumeParkedPurchases() {
-    for (const PurchaseOutcome& outcome : OwedPurchases::Load()) Park(outcome);
+    for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) Park(outcome);
 }
 
 void ReceivePurchase(PurchaseOutcome outcome) {
@@ -137,7 +188,8 @@ void ReceivePurchase(PurchaseOutcome outcome) {
         // Only its id tells a purchase that is still owed from one that has been delivered. The package names every
         // order of the store, so one without a name cannot be told from another, and counts as a purchase of its own.
         if (outcome.orderID.empty()) outcome.orderID = GameSet::GetID();
-        OwedPurchases::Add(outcome);
+        // The owed record alone keeps the purchase; without it the store must keep the order open for now.
+        if (App<OwedPurchases>().Add(outcome)) SDKManager::ConfirmPurchase(outcome.orderID);
     }
     if (!GameSet::instance().IAP_IsGameReady) {
         Note("Game not Ready => Delay unil Game is Ready");
@@ -149,20 +201,7 @@ void ReceivePurchase(PurchaseOutcome outcome) {
 }
 
 void DeliverPurchase(const PurchaseOutcome& outcome) {
-    Note("CallBack Enter");
-    const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;
-    Note(isOnScreen ? "Use the panel to issue rewards" : "Try Direct release reward");
-    if (outcome.IsPaid()) {
-        if (!isOnScreen) Note("Direct release reward");
-        Grant(outcome, isOnScreen);
-        // A state whose tutorial is unfinished is dropped at the next start, and the purchase is then owed again.
-        if (GameSet::instance().SaveUserData() && User().isTeachCom) OwedPurchases::Remove(outcome);
-        ForgetClosedOrders();
-    } else {
-        Note("购买失败");
-    }
-    ClosePurchaseMask();
-    Note("CallBack End");
+    Deliver(outcome, true);
 }
 
 }  // namespace ember

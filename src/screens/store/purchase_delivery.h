@@ -14,7 +14,8 @@ struct PurchaseOutcome {
     bool IsPaid() const { return purchaseResult || orderAlreadyExists; }
 };
 
-/// Delivers an outcome now, or parks it until the game is ready. Either way a paid one is stored when this returns.
+/// Delivers an outcome now, or parks it until the game is ready. Either way a paid one is stored when this returns,
+/// unless the disk refuses it; the store then keeps the order open until a later save holds it.
 void ReceivePurchase(PurchaseOutcome outcome);
 /// Parks again what an earlier run had parked and could not deliver for good.
 void ResumeParkedPurchases();

@@ -60,6 +60,10 @@ std::string VxSDKManager::GetPriceByID(Text productId) {
 std::optional<std::vector<std::string>> VxSDKManager::GetOrderIDsOnRecord() {
     return VxPurchaseManager::Instance().OrderIDsOnRecord();
 }
+
+void VxSDKManager::ConfirmPurchase(const std::string& orderID) {
+    VxPurchaseManager::Instance().ConfirmPurchase(orderID);
+}
 void VxSDKManager::AddProducts(const ProductDefinitions& products) {
     VxPurchaseManager::Instance().AddProducts(products);
 }

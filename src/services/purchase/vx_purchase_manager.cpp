@@ -246,10 +246,27 @@ PurchaseProcessingResult VxPurchaseManager::ProcessPurchase(const Product& produ
     VxAnalyticsManager& analytics = VxAnalyticsManager::Instance();
     analytics.IAPClientFinish(mProductName, product.id, orderId, order["currency"], order["price"], mGameExtraParam,
                               order["product_type"]);
+    mHandedOverOrder = orderId;
+    mIsHandedOverOrderStored = false;
     TellGame(orderId, order["iap_name"], product.id, true, extra);
+    mHandedOverOrder.clear();
     analytics.IAPSuccess(order["iap_name"], order["product_id"], orderId, order["currency"], order["price"], extra,
                          order["product_type"], App<Store>().Environment());
-    return PurchaseProcessingResult::Complete;
+    // A store that closes an order that the game could not store, as on a full disk, leaves it nowhere.
+    if (mIsHandedOverOrderStored) return PurchaseProcessingResult::Complete;
+    mUnconfirmedOrders.insert_or_assign(orderId, product);
+    return PurchaseProcessingResult::Pending;
+}
+
+void VxPurchaseManager::ConfirmPurchase(const std::string& orderId) {
+    if (!mHandedOverOrder.empty() && orderId == mHandedOverOrder) {
+        mIsHandedOverOrderStored = true;
+        return;
+    }
+    const auto unconfirmed = mUnconfirmedOrders.find(orderId);
+    if (unconfirmed == mUnconfirmedOrders.end() || !m_StoreController) return;
+    m_StoreController->ConfirmPendingPurchase(unconfirmed->second);
+    mUnconfirmedOrders.erase(unconfirmed);
 }
 
 DataConfig VxPurchaseManager::ReadOrder(const Product& product) const {

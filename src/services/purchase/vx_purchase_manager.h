@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "platform/analytics/event_params.h"
 #include "platform/store/store.h"
@@ -52,6 +53,9 @@ public:
     /// The ids of the orders that the store may deliver again, as the game is told them; none before the store has
     /// started.
     std::optional<std::vector<std::string>> OrderIDsOnRecord() const;
+    /// Lets the store close an order that the game has stored. Until then it stays open, and comes again at the next
+    /// start. Called during the order's hand-over, it closes the order as soon as the hand-over returns.
+    void ConfirmPurchase(const std::string& orderId);
     const std::optional<SubscriptionInfo>& GetSubscriptionInfo() const { return mSubsInfo; }
 
     /// Only Apple's store restores.
@@ -84,6 +88,11 @@ private:
     ProductDefinitions mInitProductDic;
     ProductDefinitions mAddProductsDic;
     std::optional<SubscriptionInfo> mSubsInfo;
+    /// The order being handed over, and whether the game has stored it yet.
+    std::string mHandedOverOrder;
+    bool mIsHandedOverOrderStored = false;
+    /// Handed over, but not yet stored by the game, by order id.
+    std::unordered_map<std::string, Product> mUnconfirmedOrders;
     bool mIsRestoring = false;
     bool m_PurchaseInProgress = false;
     bool IsFetchingAdditionalProducts = false;

@@ -142,8 +142,8 @@ TEST_F(SaveTest, ListsAndTextsBeyondPlayAreCutOnceAndTheGamePlaysOn) {
         {R"("PlayerLMList": [{"lmEnum": 0, "level": 6, "affixList": )" + Repeated(R"({"affixEnum": 1})", 100'000) +
              "}]",
          "it held 100000 entries", [](const UserData& user) { return user.PlayerLMList[0]->affixList.size(); }, 4},
-        {R"("IAPData": {"DeliveredOrders": )" + Repeated(R"("order")", 4'000) + R"(, "RemainingDay": 1})",
-         "it held 4000 entries", [](const UserData& user) { return user.IAPData.DeliveredOrders.size(); }, 1'000},
+        {R"("IAPData": {"DeliveredOrders": )" + Repeated(R"("order")", 10'001) + R"(, "RemainingDay": 1})",
+         "it held 10001 entries", [](const UserData& user) { return user.IAPData.DeliveredOrders.size(); }, 10'000},
         {R"("saveDataTest": {"data2List": )" + Repeated("{}", 100'000) + "}", "it held 100000 entries",
          [](const UserData& user) { return user.saveDataTest.data2List.size(); }, 0},
     };
@@ -160,10 +160,10 @@ TEST_F(SaveTest, ListsAndTextsBeyondPlayAreCutOnceAndTheGamePlaysOn) {
 
 TEST_F(SaveTest, TheNewestDeliveredOrdersAreKept) {
     Texts orders;
-    for (int i = 0; i < 1'001; ++i) orders.push_back(fmt::format(R"("order {}")", i));
+    for (int i = 0; i < 10'001; ++i) orders.push_back(fmt::format(R"("order {}")", i));
     StartWith(fmt::format(R"("IAPData": {{"DeliveredOrders": [{}]}})", fmt::join(orders, ",")));
     const auto& kept = User().IAPData.DeliveredOrders;
-    EXPECT_EQ(std::tuple(kept.size(), kept.front(), kept.back()), std::tuple(1'000, "order 1", "order 1000"));
+    EXPECT_EQ(std::tuple(kept.size(), kept.front(), kept.back()), std::tuple(10'000, "order 1", "order 10000"));
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsKeptAsideAndTheGoodCopyTakesOver) {

@@ -61,6 +61,15 @@ TEST_F(OutfitsTest, WithoutKeysAVideoDrawsOnceADay) {
     EXPECT_EQ(User().VideoBonusData.GetAOutfitCount, 1);
 }
 
+TEST_F(OutfitsTest, ADrawIsSavedAtOnce) {
+    OpenOutfits({}, 1);
+    Tap("WeaponPanel.panel_3_GetOutfitBtn");
+    Tap("GetOutfitPanel.creat_1_Btn");
+    Restart();  // Before the game's own save, which comes each second.
+    EXPECT_THAT(User().PlayerOutfitList, SizeIs(1));
+    EXPECT_EQ(User().RaffleTicket, 0);
+}
+
 TEST_F(OutfitsTest, ADrawThatDoesNotFitCostsNothing) {
     OpenOutfits(std::vector(239, 0), 2);
     User().IAPData.IsOutfitBonus_1_Trigged = true;  // Or its offer would cover the chest.

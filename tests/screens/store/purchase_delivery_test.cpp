@@ -1,7 +1,10 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,8 @@
 #include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
 #include "platform/sandbox/store/ledger.h"
+#include "services/core/vx_sdk_manager.h"
+#include "support/full_disk.h"
 
 namespace ember {
 namespace {
@@ -126,6 +131,42 @@ TEST_F(Delivery, StoppingAtAnyMomentAfterThePaymentLosesNothingAndPaysNothingTwi
     }
 }
 
+TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
+    struct Case {
+        /// From the hand-over on.
+        float secondsOfFullDisk;
+        float secondsOfRoom;
+        bool staysOpen;
+    };
+    // An ordinary purchase is closed at once. One that comes on a full disk stays open through the kill, or is closed
+    // by the first save once there is room again, and pays once either way.
+    const Case cases[] = {{0, 0, false}, {2, 0, true}, {2, 1.5f, false}};
+    const auto isOpen = [] {
+        return std::ranges::any_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
+    };
+    for (const Case& test : cases) {
+        EnterStore("", "buy");
+        std::optional<FullDisk> fullDisk;
+        if (test.secondsOfFullDisk > 0) {
+            VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
+            handOver = [&fullDisk, take = handOver](const std::string& orderID, const std::string& productName,
+                                                    const std::string& productID, bool purchaseResult,
+                                                    const std::string& gameExtra, bool orderAlreadyExists) {
+                fullDisk.emplace();
+                take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
+            };
+        }
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Until("RewardGroupPanel");
+        Wait(test.secondsOfFullDisk);
+        fullDisk.reset();
+        Wait(test.secondsOfRoom);
+        EXPECT_EQ(isOpen(), test.staysOpen) << test.secondsOfFullDisk << " s full, " << test.secondsOfRoom << " s room";
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << test.secondsOfFullDisk << " s full, " << test.secondsOfRoom << " s room";
+    }
+}
+
 TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
     EnterStore("", "unconfirmed");
     Tap("IAP_Node_Key.yesBtn_1");
@@ -168,20 +209,25 @@ TEST_F(Delivery, EveryOpenOrderPaysOnceHoweverManyTheStoreKeepsRepeating) {
 }
 
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
-    // Also after a run whose store did not start, and so could not say which orders it holds.
-    for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
-        Start({.sandbox = store});
-        const auto jade = "com.emberloftsaga.soulstones1";
-        const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
-        App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
-                                                         "DeliveredOrders": ["{}"]}}}})",
-                                                     order));
-        App<SaveStore>().Set("OwedPurchases", fmt::format("{}\t{}\n", jade, order));
-        RestartIntoGame();
-        EXPECT_EQ(User().Jade, 2000u) << store;
-        Start({});
-        Until("LeftUIController.IAP_StoreBtn");
-        EXPECT_EQ(User().Jade, 2000u) << store;
+    // Also after a run whose store did not start, and so could not say which orders it holds, and behind a thousand
+    // orders remembered after it.
+    for (const int later : {0, 1'000}) {
+        for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
+            Start({.sandbox = store});
+            const auto jade = "com.emberloftsaga.soulstones1";
+            const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
+            std::vector<std::string> remembered{Json(order).Dump()};
+            for (int i = 0; i < later; ++i) remembered.push_back(fmt::format(R"("GPA.{:04}")", i));
+            App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
+                                                             "DeliveredOrders": [{}]}}}})",
+                                                         fmt::join(remembered, ",")));
+            App<SaveStore>().Set("OwedPurchases", fmt::format("{}\t{}\n", jade, order));
+            RestartIntoGame();
+            EXPECT_EQ(User().Jade, 2000u) << store << later;
+            Start({});
+            Until("LeftUIController.IAP_StoreBtn");
+            EXPECT_EQ(User().Jade, 2000u) << store << later;
+        }
     }
 }
 

@@ -125,8 +125,8 @@ void DesktopStore::DeliverAll(bool open) {
 void DesktopStore::Deliver(const Ledger::Order& order, bool hearsConfirmation) {
     const std::optional<Product> product = AsDelivered(order);
     if (!product) return;
-    const bool isComplete = listener->ProcessPurchase(*product) == PurchaseProcessingResult::Complete;
-    if (isComplete && hearsConfirmation && !Setting("losesConfirmations").Bool()) ConfirmPendingPurchase(*product);
+    if (!hearsConfirmation) deafOrders.insert(order.id);
+    if (listener->ProcessPurchase(*product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(*product);
 }
 
 std::optional<Product> DesktopStore::AsDelivered(const Ledger::Order& order) const {
@@ -147,6 +147,7 @@ std::vector<Product> DesktopStore::PurchasesOnRecord() const {
 }
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {
+    if (Setting("losesConfirmations").Bool() || deafOrders.contains(product.transactionID)) return;
     App<Ledger>().Close(product.transactionID, product.type != ProductType::Consumable);
     RefreshReceipts();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sandbox/store/ledger.h"
@@ -47,6 +49,8 @@ private:
     std::vector<Product> products;
     std::string accountId;
     std::string profileId;
+    /// Orders whose confirmation this run is set to lose.
+    std::unordered_set<std::string> deafOrders;
 };
 
 }  // namespace ember::sandbox
