@@ -76,6 +76,14 @@ bool StaysInside(std::string_view path) {
                                 [](const auto& part) { return std::string_view(part.begin(), part.end()) == ".."; });
 }
 
+/// Ends a connection at once. It is shut rather than closed, so that the library sees the end, closes the socket and
+/// forgets the connection; the close then resets it, so that no part of the reply queued for the client stays behind.
+void HangUp(int socket) {
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    shutdown(socket, SHUT_RDWR);
+}
+
 size_t ConnectionLimit(size_t wanted) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
@@ -281,10 +289,7 @@ void TimedHttpServer::HangUpOverdue() {
     for (auto* queue : {&reading, &replying}) {
         for (; !queue->empty() && queue->front().at <= now; queue->pop_front()) {
             const auto client = clients.find(queue->front().connection);
-            // Shut rather than closed, so that the library sees the end, closes the socket and forgets the connection.
-            if (client != clients.end() && client->second.stage == queue->front().stage) {
-                shutdown(client->second.socket, SHUT_RDWR);
-            }
+            if (client != clients.end() && client->second.stage == queue->front().stage) HangUp(client->second.socket);
         }
     }
 }
