@@ -87,7 +87,7 @@ void HangUp(int socket) {
 size_t ConnectionLimit(size_t wanted) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::clamp<size_t>(files.rlim_cur > reservedFiles ? files.rlim_cur - reservedFiles : 1, 1, wanted);
+    return std::min<size_t>(wanted, files.rlim_cur > reservedFiles ? files.rlim_cur - reservedFiles : 1);
 }
 
 sockaddr_storage AddressOf(const std::string& host, int port) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -80,10 +81,12 @@ private:
         uint64_t connection;
         Stage stage;
     };
+    /// A connection, from its acceptance to its close.
     struct Open {
         uint64_t id;
         int socket;
         Stage stage = Stage::Reading;
+        /// Of the body received so far.
         size_t bodySize = 0;
     };
     /// The library's callbacks, which reach the members below.
@@ -109,6 +112,7 @@ private:
     int wake = -1;
     MHD_Daemon* daemon = nullptr;
     uint64_t lastConnection = 0;
+    /// By the number of their acceptance.
     std::unordered_map<uint64_t, Open> clients;
     /// Each in the order of its deadlines, since every stage's time-out is the same for all. An entry of a
     /// connection that has closed or moved on is passed over.
