@@ -42,9 +42,9 @@ bool Send(int socket, std::string_view bytes) {
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-/// What has come back by the time the server hangs up, or until `patience` has passed.
-std::string Received(int socket, std::chrono::milliseconds patience = 5s) {
-    const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+/// What has come back by the time the server hangs up, or in five seconds.
+std::string Received(int socket) {
+    const timeval wait{.tv_sec = 5};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::string received;
     char buffer[64 << 10];
@@ -250,12 +250,12 @@ TEST_F(ServerTest, SlowClientsStarveNobodyOfTheDevelopmentServer) {
     const std::string bundles = dataFolder.Path() + "/bundles";
     MakeParentFolders(bundles + "/large");
     ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
-    // More of them than a server with a pool of workers would have, or many more.
     struct Kind {
         std::string_view opening;
         bool trickling;
         /// Only the one that should let the client go is short, unless all are as they come.
         server::HttpTimeouts timeouts;
+        /// More of them than a server with a pool of workers would have, or many more.
         size_t count = CPPHTTPLIB_THREAD_POOL_COUNT + 2;
     };
     const Kind kinds[] = {{"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", true, {.read = 1s}},
@@ -295,12 +295,14 @@ TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
         const int socket = ConnectTo(PortOf(server.Url()));
         Send(socket, opening);
         const Steady::time_point start = Steady::now();
-        bool open = true;
-        char buffer[1024];
-        while (open && Steady::now() - start < 20s) {
+        const auto reading = [socket] {
+            char buffer[1024];
+            const ssize_t got = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            return got > 0 || (got < 0 && errno == EAGAIN);
+        };
+        for (bool open = true; open && Steady::now() - start < 20s;) {
             std::this_thread::sleep_for(50ms);
-            const ssize_t got = trickling ? 1 : recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
-            open = trickling ? Send(socket, "x") : got > 0 || (got < 0 && errno == EAGAIN);
+            open = trickling ? Send(socket, "x") : reading();
         }
         const std::chrono::duration<double> held = Steady::now() - start;
         EXPECT_LT(held.count(), 5) << "seconds before the server hangs up on a client that sends " << opening;

@@ -159,16 +159,20 @@ TimedHttpServer::TimedHttpServer(const HttpServerSettings& settings,
     const auto idleSeconds = std::chrono::ceil<std::chrono::seconds>(settings.timeouts.idle).count();
     const unsigned flags = MHD_USE_EPOLL | (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0);
     daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, &Callbacks::Answer, this, MHD_OPTION_SOCK_ADDR, &address,
-        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(ConnectionLimit(settings.maxConnections)),
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::clamp<int64_t>(idleSeconds, 1, INT_MAX)),
-        MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::Notify, this, MHD_OPTION_LISTEN_BACKLOG_SIZE,
-        static_cast<unsigned>(SOMAXCONN), MHD_OPTION_END);
+        flags, 0, nullptr, nullptr, &Callbacks::Answer, this, MHD_OPTION_SOCK_ADDR,
+        reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned>(ConnectionLimit(settings.maxConnections)), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(std::clamp<int64_t>(idleSeconds, 1, INT_MAX)), MHD_OPTION_NOTIFY_CONNECTION,
+        &Callbacks::Notify, this, MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN), MHD_OPTION_END);
     if (daemon == nullptr) {
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     }
     port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
     wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake < 0) {
+        MHD_stop_daemon(daemon);
+        throw std::runtime_error("cannot make the server's wake-up event");
+    }
     loop = std::jthread([this](const std::stop_token& stop) { Loop(stop); });
 }
 
