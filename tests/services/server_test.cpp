@@ -313,16 +313,21 @@ TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
 TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
     const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
     const server::PublisherServer server(App<Deployment>(), AtTheGamesTime({.maxConnections = 50}));
-    const auto before = openFiles();
-    {
-        const SlowClients idle(server.Url(), 500, "", false);
-        std::this_thread::sleep_for(200ms);
-        EXPECT_LE(openFiles() - before, 500 + 50) << "descriptors for 500 idle clients and the server's side of them";
-    }
-    // Once they are gone, everyone is served again.
-    std::this_thread::sleep_for(200ms);
     httplib::Client client(server.Url());
-    EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200);
+    const auto before = openFiles();
+    // A few times, since whether a server that was full stops listening for good depends on how the closes fall.
+    for (int round = 0; round < 3; ++round) {
+        {
+            const SlowClients idle(server.Url(), 500, "", false);
+            std::this_thread::sleep_for(200ms);
+            EXPECT_LE(openFiles() - before, 500 + 50)
+                << "descriptors for 500 idle clients and the server's side of them";
+            EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200)
+                << "among idle clients, in round " << round;
+        }
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << "once they are gone, in round " << round;
+    }
 }
 
 TEST_F(ServerTest, TheDevelopmentServerRefusesALongBodyBeforeHoldingIt) {

@@ -33,6 +33,11 @@ enum HttpStatus : unsigned {
     InternalError = MHD_HTTP_INTERNAL_SERVER_ERROR,
 };
 
+/// The library stops listening while it holds its most connections, and starts again only in a later run once one has
+/// closed, of which its own wait says nothing. Without a run at least this often, a library that was full when its last
+/// connection closed would never accept another.
+constexpr std::chrono::milliseconds longestWait{250};
+
 /// Descriptors kept back from the connections for the database, the files being sent and the process itself.
 constexpr rlim_t reservedFiles = 64;
 
@@ -76,18 +81,11 @@ bool StaysInside(std::string_view path) {
                                 [](const auto& part) { return std::string_view(part.begin(), part.end()) == ".."; });
 }
 
-/// Ends a connection at once. It is shut rather than closed, so that the library sees the end, closes the socket and
-/// forgets the connection; the close then resets it, so that no part of the reply queued for the client stays behind.
-void HangUp(int socket) {
-    const linger abort{.l_onoff = 1, .l_linger = 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    shutdown(socket, SHUT_RDWR);
-}
-
-size_t ConnectionLimit(size_t wanted) {
+/// As many connections as the process may open files for.
+size_t FileLimit() {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::min<size_t>(wanted, files.rlim_cur > reservedFiles ? files.rlim_cur - reservedFiles : 1);
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return INT_MAX;
+    return std::min<size_t>(files.rlim_cur > reservedFiles ? files.rlim_cur - reservedFiles : 2, INT_MAX);
 }
 
 sockaddr_storage AddressOf(const std::string& host, int port) {
@@ -137,7 +135,7 @@ struct Callbacks {
     static void Notify(void* server, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode event) {
         auto& self = *static_cast<TimedHttpServer*>(server);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) return self.Accepted(connection, context);
-        self.clients.erase(static_cast<TimedHttpServer::Open*>(*context)->id);
+        self.Closed(context);
     }
 
     /// MHD_NO hangs up.
@@ -157,13 +155,16 @@ TimedHttpServer::TimedHttpServer(const HttpServerSettings& settings,
     }
     const sockaddr_storage address = AddressOf(settings.host, settings.port);
     const auto idleSeconds = std::chrono::ceil<std::chrono::seconds>(settings.timeouts.idle).count();
+    // The library's own limit is only a backstop, with room for as many connections that are closing as are held.
+    const size_t libraryLimit = FileLimit();
+    limit = std::clamp<size_t>(settings.maxConnections, 1, libraryLimit / 2);
     const unsigned flags = MHD_USE_EPOLL | (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0);
-    daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, &Callbacks::Answer, this, MHD_OPTION_SOCK_ADDR,
-        reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned>(ConnectionLimit(settings.maxConnections)), MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(std::clamp<int64_t>(idleSeconds, 1, INT_MAX)), MHD_OPTION_NOTIFY_CONNECTION,
-        &Callbacks::Notify, this, MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN), MHD_OPTION_END);
+    daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::Answer, this, MHD_OPTION_SOCK_ADDR,
+                              reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_CONNECTION_LIMIT,
+                              static_cast<unsigned>(libraryLimit), MHD_OPTION_CONNECTION_TIMEOUT,
+                              static_cast<unsigned>(std::clamp<int64_t>(idleSeconds, 1, INT_MAX)),
+                              MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::Notify, this, MHD_OPTION_LISTEN_BACKLOG_SIZE,
+                              static_cast<unsigned>(SOMAXCONN), MHD_OPTION_END);
     if (daemon == nullptr) {
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     }
@@ -190,6 +191,29 @@ void TimedHttpServer::Accepted(MHD_Connection* connection, void** context) {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     *context = &clients.emplace(id, Open{id, socket}).first->second;
     reading.push_back({Clock::now() + settings.timeouts.read, id, Stage::Reading});
+    ++held;
+    // The oldest connection that has not sent its request yet makes room. It has had the longest turn, and a crowd of
+    // idle clients then cannot keep out one that means to send a request.
+    for (; held > limit && !reading.empty(); reading.pop_front()) {
+        const auto oldest = clients.find(reading.front().connection);
+        if (oldest != clients.end() && oldest->second.stage == Stage::Reading) HangUp(oldest->second);
+    }
+}
+
+void TimedHttpServer::Closed(void** context) {
+    const auto* client = static_cast<Open*>(*context);
+    if (client->stage != Stage::Closing) --held;
+    clients.erase(client->id);
+}
+
+void TimedHttpServer::HangUp(Open& client) {
+    // Shut rather than closed, so that the library sees the end, closes the socket and forgets the connection. The
+    // close then resets it, so that no part of a reply queued for the client stays behind.
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(client.socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    shutdown(client.socket, SHUT_RDWR);
+    client.stage = Stage::Closing;
+    --held;
 }
 
 bool TimedHttpServer::Begin(MHD_Connection* connection, Open& client) {
@@ -279,13 +303,13 @@ int TimedHttpServer::WaitMilliseconds() const {
     MHD_UNSIGNED_LONG_LONG libraryWait = 0;
     int64_t wait = MHD_get_timeout(daemon, &libraryWait) == MHD_YES
                        ? static_cast<int64_t>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, INT_MAX))
-                       : INT_MAX;
+                       : longestWait.count();
     for (const auto* queue : {&reading, &replying}) {
         if (queue->empty()) continue;
         wait = std::min<int64_t>(
             wait, std::chrono::ceil<std::chrono::milliseconds>(queue->front().at - Clock::now()).count());
     }
-    return static_cast<int>(std::max<int64_t>(wait, 0));
+    return static_cast<int>(std::clamp<int64_t>(wait, 0, longestWait.count()));
 }
 
 void TimedHttpServer::HangUpOverdue() {
@@ -293,7 +317,7 @@ void TimedHttpServer::HangUpOverdue() {
     for (auto* queue : {&reading, &replying}) {
         for (; !queue->empty() && queue->front().at <= now; queue->pop_front()) {
             const auto client = clients.find(queue->front().connection);
-            if (client != clients.end() && client->second.stage == queue->front().stage) HangUp(client->second.socket);
+            if (client != clients.end() && client->second.stage == queue->front().stage) HangUp(client->second);
         }
     }
 }

@@ -34,8 +34,9 @@ struct HttpServerSettings {
     HttpTimeouts timeouts;
     /// A request whose body is longer is refused before it is held, whatever its transfer encoding.
     size_t maxBodySize = 64 << 10;
-    /// Past this many open connections new ones are refused, so that idle clients cannot use up the file descriptors.
-    /// It is lowered to fit the process's limit of open files.
+    /// Past this many open connections the oldest that is still sending its request is dropped, so that idle clients
+    /// can neither use up the file descriptors nor keep anyone out. It is lowered to fit the process's limit of open
+    /// files.
     size_t maxConnections = 4096;
 };
 
@@ -75,7 +76,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Stage { Reading, Replying };
+    enum class Stage { Reading, Replying, Closing };
     struct Deadline {
         Clock::time_point at;
         uint64_t connection;
@@ -93,6 +94,8 @@ private:
     friend struct Callbacks;
 
     void Accepted(MHD_Connection* connection, void** context);
+    void Closed(void** context);
+    void HangUp(Open& client);
     bool Begin(MHD_Connection* connection, Open& client);
     bool Take(Open& client, size_t size);
     bool Serve(MHD_Connection* connection, Open& client, std::string_view url, std::string_view method);
@@ -111,6 +114,10 @@ private:
     /// Woken to stop the loop.
     int wake = -1;
     MHD_Daemon* daemon = nullptr;
+    /// Connections held open at most.
+    size_t limit = 0;
+    /// Those not being closed.
+    size_t held = 0;
     uint64_t lastConnection = 0;
     /// By the number of their acceptance.
     std::unordered_map<uint64_t, Open> clients;
