@@ -28,7 +28,7 @@ public:
         HttpTimeouts timeouts;
         /// Unix seconds, against which a request's "ts" is checked.
         std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
-        /// Open connections past this many are refused.
+        /// Open connections held at most; past it the oldest that has not sent its request is dropped.
         size_t maxConnections = HttpServerSettings{}.maxConnections;
     };
 
