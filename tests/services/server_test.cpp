@@ -1,8 +1,12 @@
 #include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <future>
 
 #include "engine/core/numbers.h"
@@ -20,17 +24,51 @@ namespace {
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
+uint16_t PortOf(const std::string& url) {
+    return ParseNumber<uint16_t>(url.substr(url.rfind(':') + 1)).value();
+}
+
+int ConnectTo(uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A small window, so that a large reply soon has to wait for a reader.
+    const int windowBytes = 16 << 10;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &windowBytes, sizeof windowBytes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+bool Send(int socket, std::string_view bytes) {
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+/// What has come back by the time the server hangs up, or in five seconds.
+std::string Received(int socket) {
+    const timeval wait{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string received;
+    char buffer[64 << 10];
+    for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, got);
+    return received;
+}
+
 /// Clients that send the start of a request and read nothing back. Trickling ones then send a byte of a header every
 /// 50 ms, for ten seconds or until the server hangs up on them.
 class SlowClients {
 public:
-    SlowClients(const std::string& url, size_t count, std::string_view opening, bool trickling)
-        : port(ParseNumber<uint16_t>(url.substr(url.rfind(':') + 1)).value()) {
-        // All of them before anyone else, so that they are ahead in the server's queue. One at a time, since the
-        // queue of connections that wait to be accepted is short, and a connection that finds it full waits a second.
+    SlowClients(const std::string& url, size_t count, std::string_view opening, bool trickling) {
+        // Two descriptors for each, since the server is in this process too.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        // All of them before anyone else, so that they are ahead in the server's queue. One at a time, since a
+        // server's queue of connections that wait to be accepted may be short, and a connection that finds it full
+        // waits a second.
         for (size_t index = 0; index < count; ++index) {
-            sockets.push_back(Connect(opening));
-            std::this_thread::sleep_for(5ms);
+            sockets.push_back(ConnectTo(PortOf(url)));
+            Send(sockets.back(), opening);
+            std::this_thread::sleep_for(1ms);
         }
         if (trickling) thread = std::jthread([this](const std::stop_token& stop) { Trickle(stop); });
     }
@@ -40,17 +78,6 @@ public:
     }
 
 private:
-    int Connect(std::string_view opening) const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        // A small window, so that a large reply soon has to wait for a reader.
-        const int windowBytes = 16 << 10;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &windowBytes, sizeof windowBytes);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        Send(socket, opening);
-        return socket;
-    }
-    static void Send(int socket, std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     void Trickle(const std::stop_token& stop) {
         for (const auto end = Steady::now() + 10s; !stop.stop_requested() && Steady::now() < end;) {
             for (const int socket : sockets) Send(socket, "x");
@@ -58,7 +85,6 @@ private:
         }
     }
 
-    uint16_t port;
     std::vector<int> sockets;
     std::jthread thread;
 };
@@ -227,23 +253,149 @@ TEST_F(ServerTest, SlowClientsStarveNobodyOfTheDevelopmentServer) {
     struct Kind {
         std::string_view opening;
         bool trickling;
-        /// Only the one that should let the client go is short.
+        /// Only the one that should let the client go is short, unless all are as they come.
         server::HttpTimeouts timeouts;
+        /// More of them than a server with a pool of workers would have, or many more.
+        size_t count = CPPHTTPLIB_THREAD_POOL_COUNT + 2;
     };
     const Kind kinds[] = {{"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", true, {.read = 1s}},
                           {"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\n", false, {.idle = 300ms}},
-                          {"GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, {.idle = 300ms}}};
-    for (const auto& [opening, trickling, timeouts] : kinds) {
+                          {"GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, {.idle = 300ms}},
+                          {"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", true, {}, 40},
+                          {"", false, {}, 1000}};
+    for (const auto& [opening, trickling, timeouts, count] : kinds) {
         const server::PublisherServer server(App<Deployment>(),
                                              AtTheGamesTime({.bundleFolder = bundles, .timeouts = timeouts}));
-        // More of them than the server has workers.
-        const SlowClients slow(server.Url(), CPPHTTPLIB_THREAD_POOL_COUNT + 2, opening, trickling);
+        const SlowClients slow(server.Url(), count, opening, trickling);
         httplib::Client client(server.Url());
         client.set_read_timeout(15s);
         const Steady::time_point start = Steady::now();
-        EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << opening;
+        EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << count << " clients that send " << opening;
         const std::chrono::duration<double> waited = Steady::now() - start;
-        EXPECT_LT(waited.count(), 3) << "seconds for an answer, among clients that send " << opening;
+        EXPECT_LT(waited.count(), 3) << "seconds for an answer, among " << count << " clients that send " << opening;
+    }
+}
+
+TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
+    const std::string bundles = dataFolder.Path() + "/bundles";
+    MakeParentFolders(bundles + "/large");
+    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    struct Kind {
+        std::string_view opening;
+        /// Sends a byte of a header every 50 ms; otherwise it reads a little of the reply as often.
+        bool trickling;
+        /// The one that should let the client go, of 1 s.
+        server::HttpTimeouts timeouts;
+    };
+    const Kind kinds[] = {{"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", true, {.read = 1s}},
+                          {"POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\n", false, {.idle = 1s}},
+                          {"GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false, {.write = 1s}}};
+    for (const auto& [opening, trickling, timeouts] : kinds) {
+        const server::PublisherServer server(App<Deployment>(), {.bundleFolder = bundles, .timeouts = timeouts});
+        const int socket = ConnectTo(PortOf(server.Url()));
+        Send(socket, opening);
+        const Steady::time_point start = Steady::now();
+        const auto reading = [socket] {
+            char buffer[1024];
+            const ssize_t got = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            return got > 0 || (got < 0 && errno == EAGAIN);
+        };
+        for (bool open = true; open && Steady::now() - start < 20s;) {
+            std::this_thread::sleep_for(50ms);
+            open = trickling ? Send(socket, "x") : reading();
+        }
+        const std::chrono::duration<double> held = Steady::now() - start;
+        EXPECT_LT(held.count(), 5) << "seconds before the server hangs up on a client that sends " << opening;
+        close(socket);
+    }
+}
+
+TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
+    const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const server::PublisherServer server(App<Deployment>(), AtTheGamesTime({.maxConnections = 50}));
+    httplib::Client client(server.Url());
+    const auto before = openFiles();
+    // A few times, since whether a server that was full stops listening for good depends on how the closes fall.
+    for (int round = 0; round < 3; ++round) {
+        {
+            const SlowClients idle(server.Url(), 500, "", false);
+            std::this_thread::sleep_for(200ms);
+            EXPECT_LE(openFiles() - before, 500 + 50)
+                << "descriptors for 500 idle clients and the server's side of them";
+            EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200)
+                << "among idle clients, in round " << round;
+        }
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << "once they are gone, in round " << round;
+    }
+}
+
+TEST_F(ServerTest, TheDevelopmentServerRefusesALongBodyBeforeHoldingIt) {
+    const server::PublisherServer server(App<Deployment>(), AtTheGamesTime());
+    const std::string params = Signed({{"third_uid", "guest"}});
+    struct Case {
+        bool chunked;
+        size_t size;
+        bool served;
+    };
+    constexpr size_t huge = 256 << 20;
+    for (const auto& [chunked, size, served] :
+         {Case{false, 1 << 10, true}, {true, 1 << 10, true}, {false, huge, false}, {true, huge, false}}) {
+        const int socket = ConnectTo(PortOf(server.Url()));
+        // A server that stops reading leaves the sender waiting.
+        const timeval patience{.tv_sec = 1};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const std::string length = chunked ? "Transfer-Encoding: chunked" : fmt::format("Content-Length: {}", size);
+        Send(socket, fmt::format("POST /mfun/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nparams: {}\r\n{}\r\n\r\n",
+                                 params, length));
+        const std::string piece(64 << 10, 'b');
+        size_t sent = 0;
+        for (bool going = true; going && sent < size; sent += std::min(piece.size(), size - sent)) {
+            const std::string_view part(piece.data(), std::min(piece.size(), size - sent));
+            going = chunked ? Send(socket, fmt::format("{:x}\r\n{}\r\n", part.size(), part)) : Send(socket, part);
+        }
+        if (chunked) Send(socket, "0\r\n\r\n");
+        const bool answered = Received(socket).starts_with("HTTP/1.1 200");
+        close(socket);
+        const std::string what = fmt::format("a body of {} bytes, chunked {}", size, chunked);
+        EXPECT_EQ(answered, served) << what;
+        if (!served) {
+            EXPECT_LT(sent, size_t{32 << 20}) << "bytes taken of " << what;
+        }
+    }
+}
+
+TEST_F(ServerTest, TheDevelopmentServerGivesOneRangeOfABundle) {
+    const std::string bundles = dataFolder.Path() + "/bundles";
+    std::string content;
+    for (int index = 0; index < (64 << 10); ++index) content += static_cast<char>('a' + index * 7 % 26);
+    MakeParentFolders(bundles + "/one");
+    ASSERT_TRUE(WriteFile(bundles + "/one", content));
+    const server::PublisherServer server(App<Deployment>(), {.bundleFolder = bundles});
+    httplib::Client client(server.Url());
+    std::string everything = "bytes=0-65535";
+    for (int index = 1; index < 200; ++index) everything += ",0-65535";
+    struct Case {
+        std::string range;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {{"", 200, content},
+                          {"bytes=100-199", 206, content.substr(100, 100)},
+                          {"bytes=65000-", 206, content.substr(65000)},
+                          {"bytes=-10", 206, content.substr(content.size() - 10)},
+                          {"bytes=65530-99999999", 206, content.substr(65530)},
+                          {"bytes=65536-", 416, ""},
+                          {"bytes=-0", 416, ""},
+                          {"bytes=9-3", 200, content},
+                          {"pages=1-2", 200, content},
+                          {everything, 200, content}};
+    for (const auto& [range, status, body] : cases) {
+        const httplib::Result result =
+            client.Get("/bundles/one", range.empty() ? httplib::Headers{} : httplib::Headers{{"Range", range}});
+        ASSERT_TRUE(result) << range.substr(0, 40);
+        EXPECT_EQ(result->status, status) << range.substr(0, 40);
+        EXPECT_TRUE(result->body == body) << result->body.size() << " bytes for " << range.substr(0, 40);
     }
 }
 

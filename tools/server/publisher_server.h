@@ -4,25 +4,17 @@
 #include <ctime>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/deployment.h"
 #include "server/timed_http_server.h"
 #include "server/user_database.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace ember::server {
 
 struct Endpoint;
 
-/// Stands in for the publisher's server and the bundle host during development. It serves on threads of its own for as
+/// Stands in for the publisher's server and the bundle host during development. It serves on a thread of its own for as
 /// long as it exists.
 class PublisherServer {
 public:
@@ -36,6 +28,8 @@ public:
         HttpTimeouts timeouts;
         /// Unix seconds, against which a request's "ts" is checked.
         std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
+        /// Open connections held at most; past it the oldest that has not sent its request is dropped.
+        size_t maxConnections = HttpServerSettings{}.maxConnections;
     };
 
     /// Throws `std::runtime_error` when the port, the database or the folder cannot be had.
@@ -46,15 +40,14 @@ public:
 
 private:
     bool IsFresh(std::string_view ts) const;
-    void Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response);
+    HttpReply Serve(const Endpoint& endpoint, const HttpRequest& request);
 
     Deployment deployment;
     std::function<int64_t()> clock;
-    std::mutex usersMutex;
     UserDatabase users;
+    /// Last, since its handlers use the rest.
+    std::unique_ptr<TimedHttpServer> http;
     std::string url;
-    std::unique_ptr<httplib::Server> http;
-    std::jthread listener;
 };
 
 }  // namespace ember::server
