@@ -66,7 +66,7 @@ std::string FaultOf(const Text& text) {
 
     Typeface& face = Typeface::Get(text.font);
     TextLayout layout;
-    layout.SetText(text.GetText(), face);
+    layout.SetText(text.GetText(), face, CurrentLanguage());
     layout.Arrange({.fontSize = text.fontSize, .scale = text.DrawnFontSize() / text.fontSize});
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const Letter& letter = glyph.letter;

@@ -83,7 +83,7 @@ Text::Settings Text::CurrentSettings() const {
 const TextLayout& Text::Layout() const {
     const Settings settings = CurrentSettings();
     if (settings == arranged) return layout;
-    if (settings.face != arranged.face) layout.SetText(text, *settings.face);
+    if (settings.face != arranged.face) layout.SetText(text, *settings.face, CurrentLanguage());
     arranged = settings;
     ArrangeToFit();
     return layout;
