@@ -37,12 +37,6 @@ bool IsOffScreen(const Node& node, const Rect& localRect) {
     return !Encloses(App<View>().WorldRect(), node.WorldTransform().Bounds(localRect), slack / pixelsPerUnit);
 }
 
-Rect DrawnRect(const Text& text) {
-    const Rect box = text.GetNode().LocalRect();
-    const Vec2 corner = box.min + (box.Size() - text.DrawnSize()) * text.align.share;
-    return {corner, corner + text.DrawnSize()};
-}
-
 /// A text that takes the size it needs cannot overflow, but it can push its row over the row's edges.
 bool OutgrowsItsRow(const Text& text) {
     const Node& node = text.GetNode();
@@ -62,7 +56,7 @@ bool IsForeign(char32_t code) {
 
 std::string FaultOf(const Text& text) {
     if (text.Overflows() || OutgrowsItsRow(text)) return "does not fit";
-    if (IsOffScreen(text.GetNode(), DrawnRect(text))) return "is off the screen";
+    if (IsOffScreen(text.GetNode(), text.DrawnRect())) return "is off the screen";
 
     Typeface& face = Typeface::Get(text.font);
     TextLayout layout;
@@ -103,6 +97,7 @@ std::vector<std::string> FindBlemishes() {
         }
     });
     std::ranges::move(FindCoveredLetters(), std::back_inserter(found));
+    std::ranges::move(FindFieldBlemishes(), std::back_inserter(found));
     return found;
 }
 

@@ -60,6 +60,12 @@ float Text::DrawnFontSize() const {
     return fontSize * scale;
 }
 
+Rect Text::DrawnRect() const {
+    const Rect box = GetNode().LocalRect();
+    const Vec2 corner = box.min + (box.Size() - DrawnSize()) * align.share;
+    return {corner, corner + DrawnSize()};
+}
+
 bool Text::Overflows() const {
     Layout();
     return !Fits();
