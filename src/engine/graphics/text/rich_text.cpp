@@ -76,7 +76,7 @@ void ParseRichText(std::string_view text, std::vector<Letter>& letters) {
     for (OpenTags tags; !text.empty();) {
         if (tags.Take(text)) continue;
         const char32_t code = TakeCode(text);
-        if (code != breakMark) {
+        if (code != zeroWidthSpace) {
             letters.push_back(tags.Style(code));
         } else if (!letters.empty()) {
             letters.back().breakMark = true;
@@ -85,7 +85,7 @@ void ParseRichText(std::string_view text, std::vector<Letter>& letters) {
 }
 
 std::string WithoutTags(std::string_view text) {
-    constexpr std::string_view markBytes = "\u200b";
+    constexpr std::string_view markBytes = "\u200b";  // The zero width space in UTF-8.
     std::string plain;
     for (OpenTags tags; !text.empty();) {
         if (tags.Take(text)) continue;

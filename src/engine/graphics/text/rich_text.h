@@ -20,7 +20,7 @@ struct Letter {
 };
 
 /// Marks where a line may break in a script that has no blanks. It is no letter: it draws nothing and takes no room.
-inline constexpr char32_t breakMark = 0x200b;
+inline constexpr char32_t zeroWidthSpace = 0x200b;
 
 /// Reads UTF-8 with `<color=#RRGGBB>`, `<size=#25>` and `<size="40">` tags. Anything else in brackets is plain text.
 void ParseRichText(std::string_view text, std::vector<Letter>& letters);

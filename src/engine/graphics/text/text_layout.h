@@ -73,8 +73,9 @@ private:
     void AddLine(size_t first, size_t end, const Style& style);
 
     std::vector<Letter> letters;
-    /// For each letter: its width as a share of its size, and whether a line may end after it.
+    /// For each letter: its width as a share of its size.
     std::vector<float> advances;
+    /// For each letter: whether a line may end after it.
     std::vector<Break> breaks;
 };
 
