@@ -37,7 +37,8 @@ private:
 };
 
 /// Keeps the health bars among its node's children from covering one another, at the end of every frame, when the
-/// enemies have taken their steps. A bar over a lower enemy, which stands in front, keeps its place.
+/// enemies have taken their steps. The lowest bar keeps its place over its enemy, and each higher one rises just clear
+/// of those below it.
 class HealthBarSpacer : public GameComponent {
 private:
     void OnStart() override { StartRoutine(Space()); }
