@@ -18,7 +18,7 @@
 namespace ember {
 namespace {
 
-/// In canvas pixels: the digits of a 20-pixel text on a panel stand about 15 tall, which the field would swallow.
+/// In canvas pixels. The digits of a 20-pixel text, enough on a panel, stand 17 tall, which the field swallows.
 constexpr float shortestInk = 20;
 constexpr float slack = 0.5f;
 
