@@ -25,9 +25,9 @@ namespace ember {
 
 void AddBattleComponents(ComponentTypes& types) {
     types.Add<JoysticksPanel, Event_OnPointerEvent, Eff, AutoDestroy, aniState, RewardObj, DamageTextObj, TipsUI, Enemy,
-              EnemyHealthBar, VenturePanelBossCameraController, GameManager, EnemiesController, RootMotionNav,
-              RootMotionNavMeshAgent, Skill_Base, Skill_Bing, Skill_Feng, Skill_Huo, Skill_Lei, Skill_YunShi,
-              Skill_DaYunShi, Player, Sword>();
+              EnemyHealthBar, HealthBarSpacer, VenturePanelBossCameraController, GameManager, EnemiesController,
+              RootMotionNav, RootMotionNavMeshAgent, Skill_Base, Skill_Bing, Skill_Feng, Skill_Huo, Skill_Lei,
+              Skill_YunShi, Skill_DaYunShi, Player, Sword>();
 }
 
 }  // namespace ember

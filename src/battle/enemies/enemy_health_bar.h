@@ -25,8 +25,25 @@ public:
     void Init(std::shared_ptr<EnemyData> data);
     void UpdateContent();
 
+    /// Where its shown pictures and letters lie, in the world.
+    Rect Footprint() const;
+    /// Stands so many canvas pixels higher over the enemy's head, clear of the bars of its neighbours.
+    void Lift(float pixels);
+
 private:
     void OnStep() override;
+
+    float headHeight = 0;
+};
+
+/// Keeps the health bars among its node's children from covering one another, at the end of every frame, when the
+/// enemies have taken their steps. The lowest bar keeps its place over its enemy, and each higher one rises just clear
+/// of those below it.
+class HealthBarSpacer : public GameComponent {
+private:
+    void OnStart() override { StartRoutine(Space()); }
+    Routine Space();
+    void KeepApart();
 };
 
 }  // namespace ember

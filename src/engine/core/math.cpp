@@ -8,6 +8,10 @@ Rect Rect::Intersection(const Rect& r) const {
     return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)}, {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
 }
 
+Rect Rect::Union(const Rect& r) const {
+    return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)}, {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
+}
+
 Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 axis = degrees == 0 ? Vec2{1, 0} : Rotated({1, 0}, degrees);
     return {axis * scale.x, Vec2{-axis.y, axis.x} * scale.y, position};

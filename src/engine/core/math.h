@@ -53,6 +53,8 @@ struct Rect {
     }
     /// Empty when the two do not overlap.
     Rect Intersection(const Rect& r) const;
+    /// The smallest rectangle that holds both.
+    Rect Union(const Rect& r) const;
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/widgets/layout.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -154,6 +155,32 @@ void LayoutQueue::Flush() {
 void RebuildLayout(Node& node) {
     for (const auto& child : node.Children()) RebuildLayout(*child);
     if (LayoutGroup* layout = node.Get<LayoutGroup>()) layout->Rebuild();
+}
+
+std::vector<float> LiftApart(std::span<const Rect> rects, float gap) {
+    std::vector<size_t> order(rects.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return rects[a].min.y < rects[b].min.y; });
+
+    std::vector<float> lifts(rects.size(), 0);
+    std::vector<Rect> placed;
+    for (const size_t i : order) {
+        Rect rect = rects[i];
+        const auto touches = [&](const Rect& other) {
+            return other.min.x < rect.max.x + gap && rect.min.x < other.max.x + gap && other.min.y < rect.max.y + gap &&
+                   rect.min.y < other.max.y + gap;
+        };
+        // Each rise leaves the rectangle that it cleared for good, since it is tested by the same sum.
+        for (auto hit = std::ranges::find_if(placed, touches); hit != placed.end();
+             hit = std::ranges::find_if(placed, touches)) {
+            const float height = rect.Size().y;
+            rect.min.y = hit->max.y + gap;
+            rect.max.y = rect.min.y + height;
+        }
+        lifts[i] = rect.min.y - rects[i].min.y;
+        placed.push_back(rect);
+    }
+    return lifts;
 }
 
 }  // namespace ember

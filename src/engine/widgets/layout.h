@@ -117,4 +117,8 @@ private:
 /// Rebuilds every layout at or below `node` now, the innermost first.
 void RebuildLayout(Node& node);
 
+/// How far to raise each rectangle so that no two lie closer than `gap`. The lowest stays, and each higher one rises
+/// just above those below it that it would touch, as labels over figures that stand close are kept apart.
+std::vector<float> LiftApart(std::span<const Rect> rects, float gap);
+
 }  // namespace ember

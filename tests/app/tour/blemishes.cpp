@@ -37,12 +37,6 @@ bool IsOffScreen(const Node& node, const Rect& localRect) {
     return !Encloses(App<View>().WorldRect(), node.WorldTransform().Bounds(localRect), slack / pixelsPerUnit);
 }
 
-Rect DrawnRect(const Text& text) {
-    const Rect box = text.GetNode().LocalRect();
-    const Vec2 corner = box.min + (box.Size() - text.DrawnSize()) * text.align.share;
-    return {corner, corner + text.DrawnSize()};
-}
-
 /// A text that takes the size it needs cannot overflow, but it can push its row over the row's edges.
 bool OutgrowsItsRow(const Text& text) {
     const Node& node = text.GetNode();
@@ -62,15 +56,15 @@ bool IsForeign(char32_t code) {
 
 std::string FaultOf(const Text& text) {
     if (text.Overflows() || OutgrowsItsRow(text)) return "does not fit";
-    if (IsOffScreen(text.GetNode(), DrawnRect(text))) return "is off the screen";
+    if (IsOffScreen(text.GetNode(), text.DrawnRect())) return "is off the screen";
 
     Typeface& face = Typeface::Get(text.font);
     TextLayout layout;
-    layout.SetText(text.GetText(), face);
+    layout.SetText(text.GetText(), face, CurrentLanguage());
     layout.Arrange({.fontSize = text.fontSize, .scale = text.DrawnFontSize() / text.fontSize});
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const Letter& letter = glyph.letter;
-        if (letter.code <= ' ' || letter.code == breakMark) continue;
+        if (letter.code <= ' ') continue;
         if (!face.Has(letter.code)) return fmt::format("needs the letter U+{:X}", uint32_t{letter.code});
         if (IsForeign(letter.code)) return "is not translated";
         if (letter.size < smallestLetter - slack) return fmt::format("has letters of {:.0f} px", letter.size);
@@ -103,6 +97,7 @@ std::vector<std::string> FindBlemishes() {
         }
     });
     std::ranges::move(FindCoveredLetters(), std::back_inserter(found));
+    std::ranges::move(FindFieldBlemishes(), std::back_inserter(found));
     return found;
 }
 

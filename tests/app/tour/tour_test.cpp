@@ -39,12 +39,24 @@ protected:
         for (const Vec2 size : windowSizes) {
             App<View>().SetPixelSize(size);
             Frames(1);
-            for (const std::string& blemish : FindBlemishes()) {
-                if (!reported.insert(blemish).second) continue;
-                ADD_FAILURE() << fmt::format("{} at {}x{}: {}", screen, size.x, size.y, blemish);
-            }
+            for (const std::string& blemish : FindBlemishes()) Report(screen, blemish);
         }
         App<View>().SetPixelSize(ownSize);
+    }
+
+    /// Looks at the field, then watches it a while as the enemies walk into and past each other.
+    void WatchTheField(std::string_view screen, float seconds) {
+        Look(screen, 2);
+        for (float watched = 0; watched < seconds; watched += 0.1f) {
+            Wait(0.1f);
+            for (const std::string& blemish : FindFieldBlemishes()) Report(screen, blemish);
+        }
+    }
+
+    void Report(std::string_view screen, const std::string& blemish) {
+        if (!reported.insert(blemish).second) return;
+        const Vec2 size = App<View>().PixelSize();
+        ADD_FAILURE() << fmt::format("{} at {}x{}: {}", screen, size.x, size.y, blemish);
     }
 
     void Open(std::string_view button, std::string_view screen) {
@@ -230,13 +242,14 @@ TEST_P(TourTest, AVeteranWithHugeNumbers) {
     Option("ChangeSwordNum", "19");
     Option("ChangeSwordLevel", "40");
     Ennoble(User());
-    Look("crowd", 2);
+    WatchTheField("crowd", 6);
     VisitWhatEveryPlayerHas();
     VisitTheLongGame();
 
     EndLevel(true);
     Look("won");
     Until("PassUIController.bossUINode");
+    WatchTheField("bossLevel", 4);
     Tap("DownNodeUIController.skillOfBtnList[2].button");
     Open("DownNodeUIController.attackBtn", "boss");
     EndLevel(false);

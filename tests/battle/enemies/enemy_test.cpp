@@ -72,6 +72,22 @@ TEST_F(EnemyObjects, AClearedLevelTakesItsBarsAtTheNextStepWithoutADeath) {
     EXPECT_EQ(User().Money, money);
 }
 
+TEST_F(EnemyObjects, BarsOfEnemiesOnOneSpotStandClearOfEachOtherAndStillFollowThem) {
+    StartBattle(15, 1);  // A boss and six others, who stand still for a moment before they wander off.
+    for (const auto& enemy : Enemies().enemyList) enemy->parent->GetNode().SetLocalPosition({0, 0});
+    NextStep();
+
+    const auto shown = [](const EnemyHealthBar& bar) {
+        return (bar.enemyData->isBoss ? bar.bossNode : bar.sliderNode)->GetInChildren<Graphic>()->GetNode().WorldRect();
+    };
+    const std::vector<EnemyHealthBar*> bars = Bars();
+    ASSERT_EQ(bars.size(), 7);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(bars[i]->GetNode().WorldPosition(), bars[i]->enemyData->parent->GetNode().WorldPosition());
+        for (size_t j = i + 1; j < bars.size(); ++j) EXPECT_FALSE(shown(*bars[i]).Overlaps(shown(*bars[j]))) << i << j;
+    }
+}
+
 TEST_F(EnemyObjects, TheBossPreviewShowsOneCopyInTheListsOrderOrNone) {
     StartBattle(1, 1);
     VenturePanelBossCameraController& preview = *Manager().VentureCameraController;

@@ -26,28 +26,59 @@ TEST(RichTextTest, ReadsNestedTagsAndLeavesOtherBracketsAlone) {
                 testing::ElementsAre(0, 25, 40, 25, 0));
     EXPECT_EQ(letters[4].code, 0xfffd);
     EXPECT_EQ(WithoutTags("1 < 2 <b> <color=red><size=9>x</size> <size"), "1 < 2 <b> <color=red>x <size");
+
+    ParseRichText("\u200b贈り物を\u200b<size=#25>確認\u200b", letters);
+    ASSERT_EQ(letters.size(), 6);
+    EXPECT_THAT((std::array{letters[0].breakMark, letters[3].breakMark, letters[4].breakMark, letters[5].breakMark}),
+                testing::ElementsAre(false, true, false, true));
 }
 
-TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
+TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
+    using enum Language;
     struct Case {
+        Language language;
         const char* text;
+        /// In Han characters.
+        float width;
         std::vector<size_t> lineStarts;
+        bool splitsWord = false;
     };
-    // Lines are four and a half Han characters wide.
     const Case cases[] = {
-        {"Forge a sword now", {0, 8, 14}}, {"a\n\nb", {0, 2, 3}},
-        {"飞剑攻击敌人", {0, 4}},          {"飞剑攻击。敌人", {0, 3}},
-        {"飞剑\u200B攻击敌人", {0, 5}},    {"ダメージを与える", {0, 4}},
-        {"모든 적에게 피해", {0, 3, 7}},   {"WWWWWW", {0, 4}},
+        {English, "Forge a sword now", 4.5f, {0, 8, 14}},
+        {English, "a\n\nb", 4.5f, {0, 2, 3}},
+        {English, "WWWWWW", 4.5f, {0, 4}, true},
+        {ChineseSimplified, "飞剑攻击敌人", 4.5f, {0, 4}},
+        {ChineseSimplified, "飞剑攻击。敌人", 4.5f, {0, 3}},
+        // Japanese breaks at its marks, blanks and the ends of phrases, and between letters only when it must.
+        {Japanese, "贈り物を\u200b確認して\u200bください", 6.5f, {0, 4, 8}},
+        {Japanese, "まず、この贈り物", 6.5f, {0, 3}},
+        {Japanese, "「剣」を鍛える", 6.5f, {0, 3}},
+        {Japanese, "ダメージを与える", 4.5f, {0, 4}, true},
+        {Japanese, "Lv.10 ボーナス", 4.5f, {0, 6}},
+        // Korean breaks at its blanks, though Unicode lets it break before a number.
+        {Korean, "모든 적에게 피해", 4.5f, {0, 3, 7}},
+        {Korean, "최대 레벨10", 4.5f, {0, 3}},
+        {Korean, "공격력과방어력", 4.5f, {0, 4}, true},
     };
-    for (const auto& [text, lineStarts] : cases) {
+    constexpr float fontSize = 20;
+    for (const Case& test : cases) {
         TextLayout layout;
-        layout.SetText(text, Typeface::Get(Font::Sans));
-        layout.Arrange({.fontSize = 20, .width = 90});
+        layout.SetText(test.text, Typeface::Get(Font::Sans), test.language);
+        layout.Arrange({.fontSize = fontSize, .width = test.width * fontSize});
         std::vector<size_t> starts;
         for (const TextLayout::Line& line : layout.lines) starts.push_back(line.first);
-        EXPECT_EQ(starts, lineStarts) << text;
+        EXPECT_EQ(starts, test.lineStarts) << test.text;
+        EXPECT_EQ(layout.splitsWord, test.splitsWord) << test.text;
     }
+}
+
+TEST_F(TextTest, ABreakMarkTakesNoRoomAndIsNoLetter) {
+    SetLanguage(Language::Japanese);
+    Text& marked = BuildText("text=\"確認して\u200bください\"");
+    EXPECT_EQ(marked.PlainText(), "確認してください");
+    const std::vector<Quad> quads = DrawnQuads();
+    EXPECT_EQ(quads.size(), 8);
+    EXPECT_EQ(marked.DrawnSize(), BuildText("text=\"確認してください\"").DrawnSize());
 }
 
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanItsMinimum) {

@@ -114,5 +114,22 @@ TEST_F(ScrollTest, ItGoesWhereItIsToldAndDrawsOnlyWhatIsInView) {
     EXPECT_THAT(CenterOf("row20"), IsAt(Vec2(0, -150)));
 }
 
+TEST(LiftApartTest, RaisesEachRectangleJustClearOfThoseBelowIt) {
+    const auto box = [](float x, float y) { return Rect{{x, y}, {x + 10, y + 10}}; };
+    const struct {
+        const char* what;
+        std::vector<Rect> rects;
+        std::vector<float> lifts;
+    } cases[] = {
+        {"apart", {box(0, 0), box(12, 0), box(0, 12)}, {0, 0, 0}},
+        {"on one spot, the first stays", {box(0, 0), box(0, 0)}, {0, 12}},
+        {"closer than the gap at the side", {box(0, 0), box(11, 0)}, {0, 12}},
+        {"the lower stays whatever the order", {box(0, 5), box(3, 0)}, {7, 0}},
+        {"each clears all below it", {box(0, 0), box(0, 3), box(0, 6)}, {0, 9, 18}},
+        {"one that rises pushes the next", {box(0, 12), box(0, 0), box(0, 1)}, {12, 0, 11}},
+    };
+    for (const auto& [what, rects, lifts] : cases) EXPECT_EQ(LiftApart(rects, 2), lifts) << what;
+}
+
 }  // namespace
 }  // namespace ember

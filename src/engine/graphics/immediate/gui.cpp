@@ -121,7 +121,7 @@ bool Gui::Note(const Rect& place, std::string_view text, bool takesPointer) {
 /// With the game's own glyphs, since ImGui's font would have to be baked anew for each size and each Han character.
 void Gui::Write(const Rect& place, std::string_view text, const GuiStyle& style) {
     Typeface& face = Typeface::Get(Font::Sans);
-    layout.SetText(text, face);
+    layout.SetText(text, face, CurrentLanguage());
     layout.Arrange({.fontSize = style.fontSize, .width = place.Size().x});
 
     const Rect upright{{0, -place.Size().y}, {place.Size().x, 0}};

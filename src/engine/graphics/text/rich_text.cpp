@@ -74,14 +74,25 @@ private:
 void ParseRichText(std::string_view text, std::vector<Letter>& letters) {
     letters.clear();
     for (OpenTags tags; !text.empty();) {
-        if (!tags.Take(text)) letters.push_back(tags.Style(TakeCode(text)));
+        if (tags.Take(text)) continue;
+        const char32_t code = TakeCode(text);
+        if (code != zeroWidthSpace) {
+            letters.push_back(tags.Style(code));
+        } else if (!letters.empty()) {
+            letters.back().breakMark = true;
+        }
     }
 }
 
 std::string WithoutTags(std::string_view text) {
+    constexpr std::string_view markBytes = "\u200b";  // The zero width space in UTF-8.
     std::string plain;
     for (OpenTags tags; !text.empty();) {
         if (tags.Take(text)) continue;
+        if (text.starts_with(markBytes)) {
+            text.remove_prefix(markBytes.size());
+            continue;
+        }
         plain += text.front();
         text.remove_prefix(1);
     }

@@ -60,6 +60,12 @@ float Text::DrawnFontSize() const {
     return fontSize * scale;
 }
 
+Rect Text::DrawnRect() const {
+    const Rect box = GetNode().LocalRect();
+    const Vec2 corner = box.min + (box.Size() - DrawnSize()) * align.share;
+    return {corner, corner + DrawnSize()};
+}
+
 bool Text::Overflows() const {
     Layout();
     return !Fits();
@@ -83,7 +89,7 @@ Text::Settings Text::CurrentSettings() const {
 const TextLayout& Text::Layout() const {
     const Settings settings = CurrentSettings();
     if (settings == arranged) return layout;
-    if (settings.face != arranged.face) layout.SetText(text, *settings.face);
+    if (settings.face != arranged.face) layout.SetText(text, *settings.face, CurrentLanguage());
     arranged = settings;
     ArrangeToFit();
     return layout;

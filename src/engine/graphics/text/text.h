@@ -46,6 +46,8 @@ public:
     Vec2 PreferredSize() const;
     /// The room that it takes as drawn, and the size that it is drawn at.
     Vec2 DrawnSize() const { return Layout().size; }
+    /// Where its lines stand in the node's space, outline left out.
+    Rect DrawnRect() const;
     float DrawnFontSize() const;
     /// True when it spills out of its rectangle even so.
     bool Overflows() const;

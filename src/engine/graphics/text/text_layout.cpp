@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/lifetime.h"
 #include "engine/graphics/text/typeface.h"
@@ -14,45 +15,66 @@ namespace {
 constexpr float lineHeight = 1.25f;
 constexpr float baselineDepth = 1.0f;
 
-bool IsHangul(char32_t code) {
-    return code >= 0xac00 && code <= 0xd7a3;
-}
-
 bool IsBlank(char32_t code) {
     return code <= ' ' || code == 0x3000;
+}
+
+/// Japanese is read in phrases, which end at these.
+bool EndsJapanesePhrase(char32_t code) {
+    return std::u32string_view(U"、。，！？：」』）").find(code) != std::u32string_view::npos;
+}
+
+/// Whether the language lets a line end after `letter`, where Unicode allows it.
+bool EndsLineIn(Language language, const Letter& letter) {
+    if (letter.breakMark || IsBlank(letter.code)) return true;
+    switch (language) {
+        case Language::Japanese: return EndsJapanesePhrase(letter.code);
+        // Unicode lets Korean break between any two syllables, but it is read in words.
+        case Language::Korean: return false;
+        default: return true;
+    }
 }
 
 /// Finds where lines may end.
 class LineBreaker {
 public:
+    using Break = TextLayout::Break;
+
     LineBreaker() { init_linebreak(); }
 
-    void Mark(const std::vector<Letter>& letters, std::string& breaks) {
+    void Mark(const std::vector<Letter>& letters, Language language, std::vector<Break>& breaks) {
         codes.clear();
         for (const Letter& letter : letters) codes.push_back(letter.code);
-        breaks.resize(codes.size());
-        set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+        unicode.resize(codes.size());
+        const std::string code(languageCodes[static_cast<size_t>(language)]);
+        set_linebreaks_utf32(codes.data(), codes.size(), code.c_str(), unicode.data());
 
-        // Unicode lets Korean break between any two syllables, but it reads better broken at its blanks.
-        for (size_t i = 0; i + 1 < codes.size(); ++i) {
-            if (!IsBlank(codes[i]) && IsHangul(codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+        breaks.clear();
+        for (size_t i = 0; i < letters.size(); ++i) {
+            if (unicode[i] == LINEBREAK_MUSTBREAK) {
+                breaks.push_back(Break::Must);
+            } else if (letters[i].breakMark || unicode[i] == LINEBREAK_ALLOWBREAK) {
+                breaks.push_back(EndsLineIn(language, letters[i]) ? Break::May : Break::InLongWord);
+            } else {
+                breaks.push_back(Break::Never);
+            }
         }
     }
 
 private:
     std::vector<utf32_t> codes;
+    std::string unicode;
 };
 
 }  // namespace
 
-void TextLayout::SetText(std::string_view text, Typeface& face) {
+void TextLayout::SetText(std::string_view text, Typeface& face, Language language) {
     ParseRichText(text, letters);
-    App<LineBreaker>().Mark(letters, breaks);
+    App<LineBreaker>().Mark(letters, language, breaks);
     advances.clear();
     for (size_t i = 0; i < letters.size(); ++i) {
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
-        const bool takesNoRoom = letters[i].code < ' ' || letters[i].code == breakMark;
-        advances.push_back(takesNoRoom ? 0 : face.Advance(letters[i].code, next));
+        advances.push_back(letters[i].code < ' ' ? 0 : face.Advance(letters[i].code, next));
     }
 }
 
@@ -74,15 +96,21 @@ void TextLayout::Arrange(const Style& style) {
 
 size_t TextLayout::FindLineEnd(size_t first, std::optional<float> width) {
     size_t lastChance = first;
+    size_t lastChanceInWord = first;
     float x = 0;
     for (size_t i = first; i < glyphs.size(); ++i) {
         x += glyphs[i].width;
         if (width && x > *width && i > first && !IsBlank(letters[i].code)) {
-            splitsWord |= lastChance == first;
-            return lastChance == first ? i : lastChance;
+            if (lastChance > first) return lastChance;
+            splitsWord = true;
+            return lastChanceInWord > first ? lastChanceInWord : i;
         }
-        if (breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
-        if (breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
+        switch (breaks[i]) {
+            case Break::Must: return i + 1;
+            case Break::May: lastChance = lastChanceInWord = i + 1; break;
+            case Break::InLongWord: lastChanceInWord = i + 1; break;
+            case Break::Never: break;
+        }
     }
     return glyphs.size();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/text/rich_text.h"
+#include "engine/language/language.h"
 
 namespace ember {
 
@@ -28,6 +29,14 @@ public:
         float x = 0;
         float width = 0;
     };
+    /// Whether a line may end after a letter.
+    enum class Break : char {
+        Must,
+        May,
+        /// Only inside a word or phrase that is longer than a whole line.
+        InLongWord,
+        Never,
+    };
     struct Line {
         size_t first = 0;
         size_t end = 0;
@@ -36,7 +45,8 @@ public:
         float baseline = 0;
     };
 
-    void SetText(std::string_view text, Typeface& face);
+    /// Lines break by the rules of the language that the text is written in.
+    void SetText(std::string_view text, Typeface& face, Language language);
     void Arrange(const Style& style);
 
     /// Calls `visit(letter, pen)` for the first `count` letters, aligned by shares in `rect`, with y up.
@@ -55,7 +65,7 @@ public:
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
     Vec2 size{0, 0};
-    /// A word was too long for a line, and had to be cut.
+    /// A word or phrase was too long for a line, and had to be cut.
     bool splitsWord = false;
 
 private:
@@ -63,9 +73,10 @@ private:
     void AddLine(size_t first, size_t end, const Style& style);
 
     std::vector<Letter> letters;
-    /// For each letter: its width as a share of its size, and whether a line may end after it.
+    /// For each letter: its width as a share of its size.
     std::vector<float> advances;
-    std::string breaks;
+    /// For each letter: whether a line may end after it.
+    std::vector<Break> breaks;
 };
 
 }  // namespace ember
