@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "services/cipher/vx_xxtea.h"
 #include "services/config/vx_load_config.h"
+#include "services/config/vx_load_plist_config.h"
 #include "services/config/vx_static_params.h"
 #include "services/core/vx_debugger.h"
 #include "services/core/vx_easy_save_manager.h"
@@ -139,6 +140,12 @@ TEST_F(FacadeTest, ReadsPropertyListsInBothForms) {
     EXPECT_EQ(std::get<float>(VxLoadConfig::ParseiOSSDKConfig(bundleId).at(1).Value.Get()), 0.1f);
     EXPECT_EQ(Params().Initialization + Params().ApplovinKey, "12钥匙");
     EXPECT_EQ(VxLoadConfig::GetiOSBundleID(), "com.example.ios");
+
+    // A string is read up to a NUL inside it; the library asserts when asked for such a string as a C string.
+    using namespace std::string_literals;
+    const ConfigPairs nul = VxLoadPlistConfig::Parse(xml("<key>ad_appkey</key><string>a\0b</string>"s));
+    ASSERT_EQ(nul.size(), 1);
+    EXPECT_EQ(std::get<std::string>(nul[0].Value.Get()), "a");
 
     ShipOnly({GameFile("<plist")});
     EXPECT_ANY_THROW(VxLoadConfig::ParseiOSConfig(bundleId));

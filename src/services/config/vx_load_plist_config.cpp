@@ -3,6 +3,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,14 @@ T Read(void (*reader)(plist_t, T*), plist_t node) {
     return value;
 }
 
+/// Up to its first NUL. The library's copy asserts when a string holds one, and the bytes that it keeps of such a
+/// string may end there, whatever length it gives.
+std::string StringOf(plist_t node) {
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    return text ? std::string(text, strnlen(text, length)) : std::string();
+}
+
 std::string ToXml(plist_t node) {
     char* xml = nullptr;
     uint32_t length = 0;
@@ -37,7 +46,7 @@ std::string ToXml(plist_t node) {
 
 EventValue ToValue(plist_t node) {
     switch (plist_get_node_type(node)) {
-        case PLIST_STRING: return std::string(Adopt(Read(plist_get_string_val, node)).get());
+        case PLIST_STRING: return StringOf(node);
         case PLIST_BOOLEAN: return Read(plist_get_bool_val, node) != 0;
         case PLIST_UINT: return static_cast<int64_t>(Read(plist_get_uint_val, node));
         case PLIST_REAL: return static_cast<float>(Read(plist_get_real_val, node));
