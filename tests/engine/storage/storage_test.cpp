@@ -109,6 +109,10 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         {"the folder after a kill", {""}, true, {}, true},
         {"the folder after a kill, with no room for the index", {""}, true, {"save.db-shm"}, true},
         {"every file after a kill", {"", "save.db", "save.db-wal", "save.db-shm", "preferences.db"}, true},
+        {"every file after a kill, with no room for the index",
+         {"", "save.db", "save.db-wal", "preferences.db"},
+         true,
+         {"save.db-shm"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
