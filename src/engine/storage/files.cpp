@@ -25,7 +25,12 @@ std::string HomeFolder() {
 std::string XdgFolder(const char* variable, const char* belowHome) {
     // The XDG rules say to ignore a relative path.
     const char* base = std::getenv(variable);
-    return (base && *base == '/' ? std::string(base) : HomeFolder() + belowHome) + "/emberloft";
+    const fs::path folder = (base && *base == '/' ? std::string(base) : HomeFolder() + belowHome) + "/emberloft";
+    // A player may have linked the folder elsewhere. It is followed here, once, since files are made only in plain
+    // folders (`OpenNewFile`).
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    return error ? folder.string() : resolved.string();
 }
 
 }  // namespace
@@ -43,10 +48,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 bool WriteFile(const std::string& path, std::string_view bytes) {
     MakeParentFolders(path);
     const std::string draft = fmt::format("{}.{}.part", path, gettid());
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    std::FILE* file = OpenNewFile(draft);
+    // What is in the way of a draft that could not be made is not ours to remove.
+    if (!file) return false;
+    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     RemoveFile(draft);
     return false;
 }

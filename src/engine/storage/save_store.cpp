@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <system_error>
+
 #include "engine/core/folders.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
@@ -125,11 +127,30 @@ int SaveStore::ConnectToWrite() {
 
 int SaveStore::ConnectToRead() {
     // Read alone, with no index made beside it, the file must hold every write, and it does while it has no journal.
-    const char* options = PathExists(path + "-wal") ? "mode=ro" : "immutable=1";
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const int result = Connect(FileUri(path, options), flags, "PRAGMA locking_mode = NORMAL");
+    const bool hasJournal = PathExists(path + "-wal");
+    int result = ConnectToReadAt(path, hasJournal ? "mode=ro" : "immutable=1");
+    // A journal needs an index, which SQLite cannot make in a folder that can only be read. A copy elsewhere can.
+    if (result == SQLITE_CANTOPEN && hasJournal) result = ConnectToCopy();
     if (result == SQLITE_OK) Log::Warning(fmt::format("{} can only be read", path));
     return result;
+}
+
+int SaveStore::ConnectToReadAt(const std::string& file, const char* options) {
+    return Connect(FileUri(file, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "PRAGMA locking_mode = NORMAL");
+}
+
+int SaveStore::ConnectToCopy() {
+    try {
+        readCopy = std::make_unique<TemporaryFolder>();
+    } catch (const std::system_error&) {
+        return SQLITE_CANTOPEN;
+    }
+    const std::string copy = readCopy->Path() + "/copy.db";
+    for (const char* end : {"", "-wal"}) {
+        const std::optional<std::string> bytes = ReadFile(path + end);
+        if (!bytes || !WriteFile(copy + end, *bytes)) return SQLITE_CANTOPEN;
+    }
+    return ConnectToReadAt(copy, "mode=ro");
 }
 
 int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> arguments,

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/temporary_folder.h"
+
 struct sqlite3;
 
 namespace ember {
@@ -46,6 +48,9 @@ private:
     int ConnectToWrite();
     /// For a file that cannot be written, or that lies in a folder that cannot be.
     int ConnectToRead();
+    int ConnectToReadAt(const std::string& file, const char* options);
+    /// Reads a copy of the file and its journal.
+    int ConnectToCopy();
     int Run(const char* sql, std::initializer_list<std::string_view> arguments = {},
             std::optional<std::string>* firstValue = nullptr);
 
@@ -54,6 +59,8 @@ private:
 
     std::string path;
     Access access;
+    /// Where the file is read when it cannot be where it lies; it outlives the connection to it.
+    std::unique_ptr<TemporaryFolder> readCopy;
     std::unique_ptr<sqlite3, Close> database;
     Condition condition = Condition::Sound;
     std::string lastError;

@@ -1,8 +1,12 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -105,6 +109,10 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         {"the folder after a kill", {""}, true, {}, true},
         {"the folder after a kill, with no room for the index", {""}, true, {"save.db-shm"}, true},
         {"every file after a kill", {"", "save.db", "save.db-wal", "save.db-shm", "preferences.db"}, true},
+        {"every file after a kill, with no room for the index",
+         {"", "save.db", "save.db-wal", "preferences.db"},
+         true,
+         {"save.db-shm"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -140,6 +148,45 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         EXPECT_TRUE(App<SaveStore>().Set("GameData", "newest"));
         Restart();
     }
+}
+
+TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
+    const std::string elsewhere = PathOf("elsewhere"), mine = elsewhere + "/mine";
+    ASSERT_TRUE(WriteFile(mine, "mine"));
+    const std::string draft = fmt::format("{}.{}.part", PathOf("version"), gettid());
+    const std::pair<std::string, std::string> links[] = {
+        {draft, mine},
+        {fmt::format("{}.{}.part", PathOf("manifest"), gettid()), elsewhere + "/new"},
+        {PathOf("linked"), elsewhere},
+    };
+    for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
+
+    for (const char* name : {"version", "manifest", "linked/file"}) EXPECT_FALSE(WriteFile(PathOf(name), "planted"));
+    EXPECT_EQ(ListFiles(elsewhere), std::vector<std::string>{"mine"});
+    EXPECT_EQ(ReadFile(mine), "mine");
+    EXPECT_FALSE(PathExists(PathOf("version")));
+    EXPECT_TRUE(std::filesystem::is_symlink(draft)) << "what is in the way is not ours to remove";
+
+    // A draft that a kill left behind is ours, and is replaced.
+    RemoveFile(draft);
+    ASSERT_TRUE(WriteFile(draft, "left by a kill"));
+    EXPECT_TRUE(WriteFile(PathOf("version"), "1.0.1"));
+    EXPECT_EQ(ReadFile(PathOf("version")), "1.0.1");
+    EXPECT_FALSE(PathExists(draft));
+}
+
+TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {
+    const std::string moved = PathOf("other disk");
+    MakeParentFolders(moved + "/file");
+    ASSERT_EQ(symlink(moved.c_str(), PathOf("emberloft").c_str()), 0);
+    const char* usual = std::getenv("XDG_DATA_HOME");
+    const std::string usualValue = usual ? usual : "";
+    setenv("XDG_DATA_HOME", dataFolder.Path().c_str(), 1);
+    const std::string folder = DefaultDataFolder();
+    usual ? setenv("XDG_DATA_HOME", usualValue.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    EXPECT_TRUE(WriteFile(folder + "/GameData.good.json", "state"));
+    EXPECT_EQ(ReadFile(moved + "/GameData.good.json"), "state");
 }
 
 TEST_F(StorageTest, AKillAtAnyMomentLeavesOneWholeText) {
