@@ -121,6 +121,9 @@ struct Callbacks {
         auto& self = *static_cast<TimedHttpServer*>(server);
         auto& client = *static_cast<TimedHttpServer::Open*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+        // A connection that was hung up may yet have its request read from what came before the shutdown. Served, it
+        // would count as held again, and be let go twice.
+        if (client.stage == TimedHttpServer::Stage::Closing) return MHD_NO;
         // The first call comes with the headers alone, the last with no more of the body.
         if (*request == nullptr) {
             *request = &client;
