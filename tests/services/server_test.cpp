@@ -400,6 +400,7 @@ TEST_F(ServerTest, TheDevelopmentServerGivesOneRangeOfABundle) {
                           {"bytes=65000-", 206, content.substr(65000)},
                           {"bytes=-10", 206, content.substr(content.size() - 10)},
                           {"bytes=65530-99999999", 206, content.substr(65530)},
+                          {"bytes=0-18446744073709551615", 206, content},
                           {"bytes=65536-", 416, ""},
                           {"bytes=-0", 416, ""},
                           {"bytes=9-3", 200, content},

@@ -70,7 +70,8 @@ Part PartOf(std::string_view range, uint64_t size) {
     }
     if (!lastText.empty() && (!last || *last < *first)) return whole;
     if (*first >= size) return {RangeNotSatisfiable};
-    const uint64_t end = last ? std::min(*last + 1, size) : size;
+    // A last byte past the end means the end. Clamped only after one is added, the largest number would wrap to 0.
+    const uint64_t end = last ? std::min(*last, size - 1) + 1 : size;
     return {PartialContent, *first, end - *first};
 }
 
