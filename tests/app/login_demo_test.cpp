@@ -3,11 +3,13 @@
 #include "app/game_test.h"
 #include "engine/graphics/immediate/immediate_mode.h"
 #include "engine/graphics/window/desktop.h"
+#include "engine/language/language.h"
 #include "platform/sandbox/settings.h"
 #include "server/publisher_server.h"
 #include "services/config/vx_static_params.h"
 #include "services/core/vx_sdk_manager.h"
 #include "services/debug/vx_debug_view.h"
+#include "services/server/vx_server.h"
 #include "support/local_server.h"
 
 namespace ember {
@@ -104,6 +106,21 @@ TEST_F(LoginDemoTest, TheAccountMenuLinksSwitchesAndDeletesWithoutLoggingASecret
     Press("SandboxAccountMenu.confirmBtn");
     EXPECT_FALSE(Shown("SandboxAccountMenu"));
     EXPECT_EQ(Logged("account menu switchAccount:true  deleteaAccount:true userId:" + another), 1);
+}
+
+TEST_F(LoginDemoTest, TheAccountMenuOffersAChoiceOnlyWhenTheServerAsksForOne) {
+    LogIn("guestLoginBtn");
+    Press("VxLoginDemoView.accountMenuBtn");
+    // A refusal that names two users is still a refusal.
+    const LocalServer refusing([](const httplib::Request&, httplib::Response& response) {
+        const std::string reply = R"({"code": 1002, "msg": "refused", "data": {"user_ids": ["one", "two"]}})";
+        response.set_content(VxServer::EncryptRequestBody(reply), "text/plain");
+    });
+    App<Deployment>().serverUrl = refusing.Url();
+    Press("SandboxAccountMenu.bindBtn");
+    EXPECT_FALSE(Shown("SandboxAccountMenu.conflict"));
+    EXPECT_TRUE(Shown("SandboxAccountMenu.actions"));
+    EXPECT_EQ(TextOf("SandboxAccountMenu.statusText"), Translate("Sandbox_Account_Failed"));
 }
 
 TEST_F(LoginDemoTest, AFailedLoginStaysOnTheLoginScreen) {

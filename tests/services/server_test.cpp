@@ -312,7 +312,11 @@ TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
 
 TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
     const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-    const server::PublisherServer server(App<Deployment>(), AtTheGamesTime({.maxConnections = 50}));
+    const std::string bundles = dataFolder.Path() + "/bundles";
+    MakeParentFolders(bundles + "/large");
+    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    const server::PublisherServer server(App<Deployment>(),
+                                         AtTheGamesTime({.bundleFolder = bundles, .maxConnections = 50}));
     httplib::Client client(server.Url());
     const auto before = openFiles();
     // A few times, since whether a server that was full stops listening for good depends on how the closes fall.
@@ -328,6 +332,17 @@ TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
         std::this_thread::sleep_for(200ms);
         EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << "once they are gone, in round " << round;
     }
+    // Downloads that read nothing keep their places, so that the connections after them are dropped, some with their
+    // requests already come. Once the downloads are gone, everyone is served again.
+    std::vector<int> stalled;
+    for (int index = 0; index < 500; ++index) {
+        stalled.push_back(ConnectTo(PortOf(server.Url())));
+        Send(stalled.back(), "GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    std::this_thread::sleep_for(200ms);
+    for (const int socket : stalled) close(socket);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Status(client, Signed({{"third_uid", "guest"}})), 200) << "once stalled downloads are gone";
 }
 
 TEST_F(ServerTest, TheDevelopmentServerRefusesALongBodyBeforeHoldingIt) {
@@ -385,6 +400,7 @@ TEST_F(ServerTest, TheDevelopmentServerGivesOneRangeOfABundle) {
                           {"bytes=65000-", 206, content.substr(65000)},
                           {"bytes=-10", 206, content.substr(content.size() - 10)},
                           {"bytes=65530-99999999", 206, content.substr(65530)},
+                          {"bytes=0-18446744073709551615", 206, content},
                           {"bytes=65536-", 416, ""},
                           {"bytes=-0", 416, ""},
                           {"bytes=9-3", 200, content},

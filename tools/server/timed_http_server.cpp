@@ -70,7 +70,8 @@ Part PartOf(std::string_view range, uint64_t size) {
     }
     if (!lastText.empty() && (!last || *last < *first)) return whole;
     if (*first >= size) return {RangeNotSatisfiable};
-    const uint64_t end = last ? std::min(*last + 1, size) : size;
+    // A last byte past the end means the end. Clamped only after one is added, the largest number would wrap to 0.
+    const uint64_t end = last ? std::min(*last, size - 1) + 1 : size;
     return {PartialContent, *first, end - *first};
 }
 
@@ -121,6 +122,9 @@ struct Callbacks {
         auto& self = *static_cast<TimedHttpServer*>(server);
         auto& client = *static_cast<TimedHttpServer::Open*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+        // A connection that was hung up may yet have its request read from what came before the shutdown. Served, it
+        // would count as held again, and be let go twice.
+        if (client.stage == TimedHttpServer::Stage::Closing) return MHD_NO;
         // The first call comes with the headers alone, the last with no more of the body.
         if (*request == nullptr) {
             *request = &client;

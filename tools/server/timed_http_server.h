@@ -16,7 +16,7 @@ struct MHD_Response;
 
 namespace ember::server {
 
-/// How long one connection may take, each counted from the moment it is accepted.
+/// How long one connection may take. All three hold from the moment it is accepted.
 struct HttpTimeouts {
     /// The longest pause, before the first byte of a request or between any two bytes. Kept in whole seconds, rounded
     /// up.

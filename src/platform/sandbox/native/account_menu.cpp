@@ -13,6 +13,8 @@ using Protocol = VxInteractiveProtocol;
 constexpr int guestType = 0;
 constexpr int webSignInType = 2;
 constexpr int succeeded = 0;
+/// The bind status of a sign-in that belongs to another user already. Only it offers the two users.
+constexpr int toChoose = 2;
 
 }  // namespace
 
@@ -62,12 +64,13 @@ void SandboxAccountMenu::Link(bool force, const std::string& chosenId) {
 }
 
 void SandboxAccountMenu::OnLinked(const Json& bindInfo) {
+    const int status = bindInfo["bindStatus"].Int();
     choices = bindInfo["userIDs"].Texts();
-    if (bindInfo["bindStatus"].Int() == succeeded) {
+    if (status == succeeded) {
         switched |= bindInfo["userInfo"]["userID"].Text() != userId;
         ShowUser(bindInfo["userInfo"]);
         ShowPage(actions, "Sandbox_Account_Linked");
-    } else if (choices.size() == choiceBtn.size()) {
+    } else if (status == toChoose && choices.size() == choiceBtn.size()) {
         for (size_t i = 0; i < choices.size(); ++i) choiceBtn[i]->GetNode().GetInChildren<Text>()->SetText(choices[i]);
         ShowPage(conflict, "Sandbox_Account_Conflict");
     } else {
