@@ -67,8 +67,15 @@ void Bundle::Discard::operator()(zip* archive) const {
 }
 
 std::string Bundle::Pack(const std::map<std::string, std::string>& files) {
-    const Source buffer = MemorySource({});
+    Source buffer = MemorySource({});
     std::unique_ptr<zip, Discard> archive(OpenArchive(buffer, ZIP_TRUNCATE));
+    // When several threads pack at once, the library now and then takes a new buffer for a read-only one (about one
+    // build in thirty); a buffer made afresh has always been taken.
+    for (int tries = 1; !archive && tries < 4; ++tries) {
+        buffer = MemorySource({});
+        archive.reset(OpenArchive(buffer, ZIP_TRUNCATE));
+    }
+    if (!archive) throw std::runtime_error("cannot start an archive in memory");
     for (const auto& [path, bytes] : files) AddFile(archive.get(), path, bytes);
     if (zip_close(archive.get()) != 0) throw std::runtime_error(zip_strerror(archive.get()));
     std::ignore = archive.release();  // Closing has freed it.
