@@ -208,6 +208,31 @@ TEST_F(Delivery, EveryOpenOrderPaysOnceHoweverManyTheStoreKeepsRepeating) {
     }
 }
 
+TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnceClosed) {
+    // Such a store hands over each order alone, while the game is on screen.
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    const uint64_t count = 40;
+    const auto startLate = [this](std::string_view confirmations) {
+        Start({.sandbox = fmt::format(R"({{"store": {{"delay": 8{}}}}})", confirmations)});
+        Until("LeftUIController.IAP_StoreBtn");
+        Wait(8);
+        return User().IAPData.DeliveredOrders.size();
+    };
+    Start({.state = R"({"isTeachCom": true})"});
+    for (uint64_t i = 0; i < count; ++i) App<sandbox::Ledger>().Pay(jade, "", "");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(startLate(R"(, "losesConfirmations": true)"), count) << "restart " << run;
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000) << "restart " << run;
+    }
+    // The run that closes the orders may keep their marks, and the next delivery forgets them.
+    EXPECT_LE(startLate(""), count);
+    App<sandbox::Ledger>().Pay(jade, "", "");
+    Start({});
+    Until("LeftUIController.IAP_StoreBtn");
+    EXPECT_THAT(User().IAPData.DeliveredOrders, testing::IsEmpty());
+    EXPECT_EQ(User().Jade, (count + 1) * 2000);
+}
+
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
     // Also after a run whose store did not start, and so could not say which orders it holds, and behind a thousand
     // orders remembered after it.
