@@ -19,6 +19,7 @@
 #include "foundation/foundation.h"
 #include "platform/json.h"
 #include "platform/sandbox/device/phone.h"
+#include "services/purchase/vx_purchase_manager.h"
 #include "ui/dialogs/reward_group_panel.h"
 
 namespace ember {
@@ -237,27 +238,36 @@ std::string LedgerOfOpenOrders(int count) {
 }
 
 /// From a start with this many open orders to the game that has them all: the first start pays them, the second
-/// hears them all again.
+/// hears them all again. The store starts during loading, or (second argument 1) only once the game is on screen, and
+/// then hands over each order alone.
 void StartUpWithOpenOrders(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool isStoreLate = state.range(1) != 0;
+    const std::string store = isStoreLate ? R"({"store": {"losesConfirmations": true, "delay": 8}})"
+                                          : R"({"store": {"losesConfirmations": true}})";
     for ([[maybe_unused]] auto iteration : state) {
         Driver game;
-        game.Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"losesConfirmations": true}})"});
+        game.Start({.state = R"({"isTeachCom": true})", .sandbox = store});
         App<sandbox::PhoneStorage>().Set("ledger", LedgerOfOpenOrders(count));
         const auto restart = [&] {
             return Milliseconds([&] {
                 game.Restart();
                 game.Until("LeftUIController.IAP_StoreBtn");
+                game.PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 20);
             });
         };
         const double first = restart();
         const double second = restart();
         state.SetIterationTime(first / 1000);
         state.counters["repeat_ms"] = second;
-        state.counters["jade_per_order"] = static_cast<double>(User().Jade) / count;
+        state.counters["jade_per_order"] = static_cast<double>(User().Jade + User().RewardPool_Jade) / count;
     }
 }
-BENCHMARK(StartUpWithOpenOrders)->Arg(1'000)->Arg(3'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpWithOpenOrders)
+    ->ArgsProduct({{1'000, 3'000}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// A minimised window plays sixty frames a second and draws none.
 void HeaviestBattleMinimised(benchmark::State& state) {

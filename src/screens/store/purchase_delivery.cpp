@@ -40,13 +40,20 @@ public:
     /// A mark is needed while its order may come again: from the store, from the owed purchases or from the parking
     /// slot. So the memory holds no more orders than those, of which the store's open ones are nearly all. Before the
     /// store has started, what it holds is unknown and every mark stays.
+    ///
+    /// Asking the store reads every receipt that it holds, and a store that starts after loading hands over each of
+    /// its open orders alone. So after the first time in a run the memory is sifted only once it has doubled, which
+    /// keeps a start that hears thousands of orders linear and the memory within twice what is needed.
     void ForgetClosed(std::span<const PurchaseOutcome> parked) {
+        if (keptBySifting && Indexed().size() <= 2 * *keptBySifting) return;
         const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
         if (!onRecord) return;
         std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
         for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) needed.insert(outcome.orderID);
         for (const PurchaseOutcome& outcome : parked) needed.insert(outcome.orderID);
-        std::erase_if(Indexed(), [&](const std::string& id) { return !needed.contains(id); });
+        std::vector<std::string>& orders = Indexed();
+        std::erase_if(orders, [&](const std::string& id) { return !needed.contains(id); });
+        keptBySifting = orders.size();
         source = nullptr;
     }
 
@@ -66,6 +73,8 @@ private:
     std::unordered_set<std::string> ids;
     const std::vector<std::string>* source = nullptr;
     size_t indexedCount = 0;
+    /// How many marks the last sifting of this run kept.
+    std::optional<size_t> keptBySifting;
 };
 
 /// The outcomes that wait in the parking slot, in the order of their arrival.

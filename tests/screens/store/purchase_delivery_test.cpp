@@ -133,6 +133,8 @@ TEST_F(Delivery, StoppingAtAnyMomentAfterThePaymentLosesNothingAndPaysNothingTwi
 
 TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
     struct Case {
+        /// The order comes while the game loads, and is delivered directly.
+        bool isDuringLoading;
         /// From the hand-over on.
         float secondsOfFullDisk;
         float secondsOfRoom;
@@ -140,12 +142,20 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
     };
     // An ordinary purchase is closed at once. One that comes on a full disk stays open through the kill, or is closed
     // by the first save once there is room again, and pays once either way.
-    const Case cases[] = {{0, 0, false}, {2, 0, true}, {2, 1.5f, false}};
+    const Case cases[] = {{false, 0, 0, false}, {false, 2, 0, true}, {false, 2, 1.5f, false},
+                          {true, 0, 0, false},  {true, 2, 0, true},  {true, 2, 1.5f, false}};
     const auto isOpen = [] {
         return std::ranges::any_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
     };
     for (const Case& test : cases) {
-        EnterStore("", "buy");
+        const auto name = fmt::format("{} s full, {} s room{}", test.secondsOfFullDisk, test.secondsOfRoom,
+                                      test.isDuringLoading ? ", during loading" : "");
+        EnterStore("", test.isDuringLoading ? "interrupt" : "buy");
+        if (test.isDuringLoading) {
+            Tap("IAP_Node_Jade.yesBtn_1");
+            Wait(1);
+            Restart();
+        }
         std::optional<FullDisk> fullDisk;
         if (test.secondsOfFullDisk > 0) {
             VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
@@ -156,14 +166,14 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
                 take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
             };
         }
-        Tap("IAP_Node_Jade.yesBtn_1");
-        Until("RewardGroupPanel");
+        if (!test.isDuringLoading) Tap("IAP_Node_Jade.yesBtn_1");
+        Until(test.isDuringLoading ? "LeftUIController.IAP_StoreBtn" : "RewardGroupPanel");
         Wait(test.secondsOfFullDisk);
         fullDisk.reset();
         Wait(test.secondsOfRoom);
-        EXPECT_EQ(isOpen(), test.staysOpen) << test.secondsOfFullDisk << " s full, " << test.secondsOfRoom << " s room";
+        EXPECT_EQ(isOpen(), test.staysOpen) << name;
         RestartIntoGame();
-        EXPECT_EQ(User().Jade, 2000u) << test.secondsOfFullDisk << " s full, " << test.secondsOfRoom << " s room";
+        EXPECT_EQ(User().Jade, 2000u) << name;
     }
 }
 
@@ -206,6 +216,31 @@ TEST_F(Delivery, EveryOpenOrderPaysOnceHoweverManyTheStoreKeepsRepeating) {
         EXPECT_EQ(User().Jade, count * 2000);
         EXPECT_THAT(User().IAPData.DeliveredOrders, testing::IsEmpty());
     }
+}
+
+TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnceClosed) {
+    // Such a store hands over each order alone, while the game is on screen.
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    const uint64_t count = 40;
+    const auto startLate = [this](std::string_view confirmations) {
+        Start({.sandbox = fmt::format(R"({{"store": {{"delay": 8{}}}}})", confirmations)});
+        Until("LeftUIController.IAP_StoreBtn");
+        Wait(8);
+        return User().IAPData.DeliveredOrders.size();
+    };
+    Start({.state = R"({"isTeachCom": true})"});
+    for (uint64_t i = 0; i < count; ++i) App<sandbox::Ledger>().Pay(jade, "", "");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(startLate(R"(, "losesConfirmations": true)"), count) << "restart " << run;
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000) << "restart " << run;
+    }
+    // The run that closes the orders may keep their marks, and the next delivery forgets them.
+    EXPECT_LE(startLate(""), count);
+    App<sandbox::Ledger>().Pay(jade, "", "");
+    Start({});
+    Until("LeftUIController.IAP_StoreBtn");
+    EXPECT_THAT(User().IAPData.DeliveredOrders, testing::IsEmpty());
+    EXPECT_EQ(User().Jade, (count + 1) * 2000);
 }
 
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
