@@ -8,7 +8,7 @@
 
 namespace ember {
 
-/// A gift for starting the game from a host app's side bar.
+/// A gift for starting the game from a host app's sidebar.
 class EntryBonusPanel : public UI {
 public:
     using LaunchParameters = std::map<std::string, std::string>;

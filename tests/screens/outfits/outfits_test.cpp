@@ -40,7 +40,7 @@ TEST_F(OutfitsTest, WhenBothGuaranteesFallDueTheRedComesFirst) {
     Tap("GetOutfitPanel.creat_5_Btn");
     EXPECT_THAT(DrawnGrades(), ElementsAre(testing::_, "Red", "Purple", testing::_, testing::_));
     EXPECT_EQ(TextOf("GetOutfitPanel.messText"),
-              "By draw 8: Epic or Legendary for certain\nBy draw 57: Legendary for certain");
+              "Within 8 more draws: Epic or Legendary guaranteed\nWithin 57 more draws: Legendary guaranteed");
     EXPECT_EQ(TextOf("GetOutfitPanel.keyNumText"), "1");
     EXPECT_EQ(TextOf("WeaponPanel.panel_3_OutfitCountText"), "Backpack:5/240");
     EXPECT_THAT(TextOf("GameManager.iap_OutfitPanel.timerText"), testing::EndsWith(" 49h"));

@@ -106,7 +106,7 @@ TEST_F(StoreScreenTest, ASubscriberClaimsOnceADayUntilTheMonthIsOver) {
     EXPECT_FALSE(Shown("GameManager.iap_SubscribePanel"));
     OpenStore();
     EXPECT_FALSE(Shown("IAP_Node_Subscribe.GoBuyBtn"));
-    EXPECT_THAT(TextOf("IAP_Node_Subscribe.dayMess"), HasSubstr(" 29 "));
+    EXPECT_THAT(TextOf("IAP_Node_Subscribe.dayMess"), HasSubstr(" 29d"));
 
     ComeBackAfterDays(1);
     Tap(claim);

@@ -140,7 +140,7 @@ TEST_F(VentureTest, ChallengeGivesOneFreeWinAndOneForAVideoEachDay) {
     OpenTab(2);
     Fight("VentureUI_2.moneyBtn", false);
     OpenTab(2);
-    EXPECT_EQ(TextOf("VentureUI_2.canUseNumberText"), "Free wins left:1/1");
+    EXPECT_EQ(TextOf("VentureUI_2.canUseNumberText"), "Free tries left:1/1");
     Events();
     Fight("VentureUI_2.moneyBtn", true);
     EXPECT_EQ(Reported("DailyChallenge", {"Element_Type", "DailyChallenge_Times"}),
