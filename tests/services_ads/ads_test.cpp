@@ -52,7 +52,7 @@ void AdsTest::RequestReward() {
 
 std::string AdsTest::ShownSource() {
     const sandbox::SandboxAd* card = sandbox::SandboxAd::Showing();
-    return card ? card->GetNode().Find("captionText")->Get<Text>()->GetText() : "";
+    return card ? card->Source() : "";
 }
 
 void AdsTest::Watch(float seconds) {

@@ -13,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Protocol = VxInteractiveProtocol;
 
 /// Settings under which `source` is the only one that has an ad.
@@ -44,6 +45,22 @@ TEST_F(RewardedAds, TheSourceThatPaysMostIsShown) {
     }
     EXPECT_THAT(answers, ElementsAre("failed"));
     EXPECT_THAT(focus, ElementsAre(false, true));
+}
+
+/// What the texts under `node` say, hidden ones too.
+void CollectTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const Text* text = node.Get<Text>()) texts.push_back(text->PlainText());
+    for (const auto& child : node.Children()) CollectTexts(*child, texts);
+}
+
+TEST_F(RewardedAds, TheCardShowsThePlayerNoSourceName) {
+    Start(Only("spare"));
+    RequestReward();
+    std::vector<std::string> texts;
+    CollectTexts(sandbox::SandboxAd::Showing()->GetNode(), texts);
+    EXPECT_THAT(texts, Not(Contains(testing::HasSubstr("spare"))));
+    Watch(5);
+    EXPECT_THAT(answers, ElementsAre("reward"));
 }
 
 TEST_F(RewardedAds, EverySourcePaysForAWholeAdOnlyAndReportsItsFailure) {

@@ -85,6 +85,7 @@ TEST_F(GuideTest, ABoostGrowsByVideoUpToItsMaximum) {
     Tap("BottomUIController.moneyUpBtn");
     EXPECT_EQ(TextOf("GetAwardPanel.canNull_OldValueText"), "+40%");
     EXPECT_EQ(TextOf("GetAwardPanel.canNull_NewValueText"), "+60%");
+    EXPECT_TRUE(Shown("GetAwardPanel.nextCaption"));
     Tap("GetAwardPanel.noBtn");
 
     Tap("BottomUIController.speedUpBtn");
@@ -97,6 +98,7 @@ TEST_F(GuideTest, ABoostGrowsByVideoUpToItsMaximum) {
     Tap("BottomUIController.speedUpBtn");
     Wait(0.5f);
     EXPECT_EQ(TextOf("GetAwardPanel.canNull_NewValueText"), "Max");
+    EXPECT_FALSE(Shown("GetAwardPanel.nextCaption"));
     EXPECT_FALSE(Shown("GetAwardPanel.yesBtn"));
 }
 

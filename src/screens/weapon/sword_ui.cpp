@@ -41,10 +41,17 @@ constexpr Stat attack{"Attack", &MatterSwordData::baseAttack, &SwordData::GetAtt
 constexpr Stat durability{"Durability", &MatterSwordData::baseDurability, &SwordData::GetDurabilityUpValueOfLevel};
 
 void ShowStat(Text& line, Node& upIcon, const Stat& stat, const SwordData& sword) {
-    const std::string current = UserDataGet::ConvertValueToString(stat.At(sword, sword.forgeLevel));
-    upIcon.SetActive(!sword.IsAtMaximum());
-    if (sword.IsAtMaximum()) return line.SetText(Translate(stat.term) + "  " + current);
-    const std::string next = _Expand::AddColor(UserDataGet::ConvertValueToString(stat.Next(sword)), nextValueColor);
+    const uint64_t now = stat.At(sword, sword.forgeLevel);
+    const std::string current = UserDataGet::ConvertValueToString(now);
+    if (sword.IsAtMaximum()) {
+        upIcon.SetActive(false);
+        return line.SetText(Translate(stat.term) + "  " + current);
+    }
+    // Evolving starts the forge bonus again, so the next weapon level can hold less than a well-forged sword: no
+    // rising arrow over a value that falls.
+    const uint64_t later = stat.Next(sword);
+    upIcon.SetActive(later > now);
+    const std::string next = _Expand::AddColor(UserDataGet::ConvertValueToString(later), nextValueColor);
     line.SetText(Translate(stat.term) + " " + current + " -> " + next);
 }
 

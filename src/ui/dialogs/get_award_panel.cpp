@@ -31,6 +31,7 @@ void GetAwardPanel::ShowUI(Action onYes, const std::string& oldText, const std::
         const bool isAtMaximum = newText == atMaximum;
         canNull_NewValueText->SetText(isAtMaximum ? Translate("Offer_Max") : newText);
         if (isAtMaximum) yesBtn->SetActive(false);
+        if (nextCaption) nextCaption->SetActive(!isAtMaximum);
     }
     if (canNull_VideoBtn) {
         canNull_VideoBtn->SetActive(oldText == freeTrialText);

@@ -21,10 +21,12 @@ public:
     /// A second yes button, for the free trial.
     OptionalRef<Button> canNull_VideoBtn;
     OptionalRef<Text> canNull_OldValueText, canNull_NewValueText;
+    /// The heading over the new value, which has nothing to announce once the boost is at its maximum.
+    OptionalRef<Node> nextCaption;
     Action clickCall;
     Action noCall;
 
-    FIELDS(UI, yesBtn, noBtn, closeBtn, canNull_VideoBtn, canNull_OldValueText, canNull_NewValueText)
+    FIELDS(UI, yesBtn, noBtn, closeBtn, canNull_VideoBtn, canNull_OldValueText, canNull_NewValueText, nextCaption)
 
     using UI::ShowUI;
     void ShowUI() override;

@@ -1,3 +1,4 @@
+#include "engine/graphics/text/text.h"
 #include "screens/weapon/hub_test.h"
 
 namespace ember {
@@ -31,6 +32,27 @@ TEST_F(OrePanelTest, DepositsAndChestsAppearWithTheWeaponLevel) {
     EXPECT_FALSE(Ore(OreEnum::MulticoloredStone).canUse);
     EXPECT_TRUE(Shown("OrePanel.oreChestBtn_2"));
     EXPECT_FALSE(Shown("OrePanel.oreChestBtn_3"));
+}
+
+TEST_F(OrePanelTest, AFullCountStaysInsideItsCellsFrame) {
+    // Where the count stands, the frame's rounded stroke lies 6 px inside the cell's edge.
+    constexpr float frame = 6;
+    OpenMine(40);
+    for (const auto& ore : User().PlayerOreList) ore->count = 99999;
+    _EventCenter::Broadcast(EventCode::OnUpdateOre);
+    for (const char* cell : {"OrePanel.oreOfBackpackParent", "WeaponPanel.oreBackpackParent"}) {
+        SCOPED_TRACE(cell);
+        const Text& count = Find<Text>(std::string(cell) + ".countText");
+        EXPECT_EQ(count.GetText(), "99999");
+        const Node& slot = *count.GetNode().Parent();
+        const Rect inside = slot.WorldTransform().Bounds(
+            {slot.LocalRect().min + Vec2{frame, 0}, slot.LocalRect().max - Vec2{frame, 0}});
+        const Rect drawn = count.DrawnRect();
+        const Rect inked =
+            count.GetNode().WorldTransform().Bounds({drawn.min - count.outline, drawn.max + count.outline});
+        EXPECT_GE(inked.min.x, inside.min.x);
+        EXPECT_LE(inked.max.x, inside.max.x);
+    }
 }
 
 TEST_F(OrePanelTest, DepositsAreMinedSideBySideEvenAfterThePanelCloses) {

@@ -109,6 +109,22 @@ TEST_F(WeaponPanelTest, EvolvingSpendsOreAndOnlyANewDesignIsMarkedAndEntersTheCo
     EXPECT_FALSE(Find<Button>("CodexPanel.swordUIList[2].btn").IsInteractable());
 }
 
+TEST_F(WeaponPanelTest, AnArrowStandsOnlyOverAValueThatRises) {
+    // A well-forged sword holds more durability than the bare next design: 413 against 336 at weapon level 2.
+    const struct {
+        int code;
+        bool attackRises, durabilityRises;
+    } cases[] = {{23, true, true}, {19, true, true}, {29, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        StartWith(Swords({c.code}));
+        OpenHub();
+        EXPECT_THAT(TextOf("SwordUI.durabilityText"), HasSubstr(" -> "));
+        EXPECT_EQ(Shown("SwordUI.attackUpIcon"), c.attackRises);
+        EXPECT_EQ(Shown("SwordUI.durabilityUpIcon"), c.durabilityRises);
+    }
+}
+
 TEST_F(WeaponPanelTest, TheSecondSwordIsFreeAndTheThirdIsNot) {
     StartWith(Swords({10}) + R"(, "Money": 199)");
     OpenHub();

@@ -20,7 +20,6 @@ Node& OpenAdCanvas(std::string_view templateName) {
 void SandboxAd::Open(Options options) {
     SandboxAd& card = *OpenAdCanvas("sandbox-ad").Get<SandboxAd>();
     card.options = std::move(options);
-    card.captionText->SetText(card.options.caption);
     card.Refresh();
 }
 

@@ -13,8 +13,8 @@ namespace ember::sandbox {
 class SandboxAd : public Component {
 public:
     struct Options {
-        /// Names the source on the card.
-        std::string caption;
+        /// The source that asked for it. Kept off the card: a player would read a bare unit name.
+        std::string source;
         bool rewarded = false;
         float seconds = 0;
         /// Told whether the countdown had ended.
@@ -26,8 +26,9 @@ public:
     static SandboxAd* Showing();
 
     void Close();
+    const std::string& Source() const { return options.source; }
 
-    FIELDS(Component, closeBtn, countdownText, statusText, captionText, ring, doneMark)
+    FIELDS(Component, closeBtn, countdownText, statusText, ring, doneMark)
 
 private:
     void OnCreate() override;
@@ -38,7 +39,6 @@ private:
     Ref<Button> closeBtn;
     Ref<Text> countdownText;
     Ref<Text> statusText;
-    Ref<Text> captionText;
     Ref<Image> ring;
     Ref<Node> doneMark;
 
