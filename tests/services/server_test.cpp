@@ -115,6 +115,13 @@ protected:
         options.clock = LocalServer::StoppedGameClock();
         return options;
     }
+    /// A bundle folder holding "large", of 8 MB: more than a socket's buffers take in at once.
+    std::string FolderWithALargeBundle() const {
+        const std::string bundles = dataFolder.Path() + "/bundles";
+        MakeParentFolders(bundles + "/large");
+        EXPECT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+        return bundles;
+    }
     /// The header "params" of a request, signed and enciphered as the package does it.
     static std::string Signed(EventParams args) {
         VxServer::AddBaseParameters(args);
@@ -247,9 +254,7 @@ TEST_F(ServerTest, TheDevelopmentServerTakesASignedRequestForFiveMinutes) {
 }
 
 TEST_F(ServerTest, SlowClientsStarveNobodyOfTheDevelopmentServer) {
-    const std::string bundles = dataFolder.Path() + "/bundles";
-    MakeParentFolders(bundles + "/large");
-    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    const std::string bundles = FolderWithALargeBundle();
     struct Kind {
         std::string_view opening;
         bool trickling;
@@ -277,9 +282,7 @@ TEST_F(ServerTest, SlowClientsStarveNobodyOfTheDevelopmentServer) {
 }
 
 TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
-    const std::string bundles = dataFolder.Path() + "/bundles";
-    MakeParentFolders(bundles + "/large");
-    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    const std::string bundles = FolderWithALargeBundle();
     struct Kind {
         std::string_view opening;
         /// Sends a byte of a header every 50 ms; otherwise it reads a little of the reply as often.
@@ -312,9 +315,7 @@ TEST_F(ServerTest, TheDevelopmentServerHangsUpOnAClientAtEachTimeOut) {
 
 TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
     const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-    const std::string bundles = dataFolder.Path() + "/bundles";
-    MakeParentFolders(bundles + "/large");
-    ASSERT_TRUE(WriteFile(bundles + "/large", std::string(8 << 20, 'b')));
+    const std::string bundles = FolderWithALargeBundle();
     const server::PublisherServer server(App<Deployment>(),
                                          AtTheGamesTime({.bundleFolder = bundles, .maxConnections = 50}));
     httplib::Client client(server.Url());
