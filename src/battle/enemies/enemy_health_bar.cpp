@@ -9,6 +9,7 @@
 #include "foundation/foundation.h"
 
 namespace ember {
+
 void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     enemyData = std::move(data);
     if (!_QelLog::IsNotNull(enemyData)) return;
