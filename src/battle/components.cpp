@@ -1,6 +1,7 @@
 #include "battle/components.h"
 
 #include "battle/effects/eff.h"
+#include "battle/effects/field_spacer.h"
 #include "battle/effects/reward_obj.h"
 #include "battle/effects/rising_text.h"
 #include "battle/enemies/enemy.h"
@@ -25,7 +26,7 @@ namespace ember {
 
 void AddBattleComponents(ComponentTypes& types) {
     types.Add<JoysticksPanel, Event_OnPointerEvent, Eff, AutoDestroy, aniState, RewardObj, DamageTextObj, TipsUI, Enemy,
-              EnemyHealthBar, HealthBarSpacer, VenturePanelBossCameraController, GameManager, EnemiesController,
+              EnemyHealthBar, FieldSpacer, VenturePanelBossCameraController, GameManager, EnemiesController,
               RootMotionNav, RootMotionNavMeshAgent, Skill_Base, Skill_Bing, Skill_Feng, Skill_Huo, Skill_Lei,
               Skill_YunShi, Skill_DaYunShi, Player, Sword>();
 }

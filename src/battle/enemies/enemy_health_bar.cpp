@@ -1,28 +1,14 @@
 #include "battle/enemies/enemy_health_bar.h"
 
 #include <optional>
-#include <vector>
 
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_data.h"
 #include "engine/scene/node_search.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/layout.h"
 #include "foundation/foundation.h"
 
 namespace ember {
-namespace {
-
-/// In canvas pixels.
-constexpr float barGap = 4;
-
-/// Its letters with their outline, which reads as part of them over the field.
-Rect InkedRect(const Text& text) {
-    const Rect lines = text.DrawnRect();
-    return text.GetNode().WorldTransform().Bounds({lines.min - text.outline, lines.max + text.outline});
-}
-
-}  // namespace
 
 void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     enemyData = std::move(data);
@@ -47,7 +33,7 @@ Rect EnemyHealthBar::Footprint() const {
     const auto add = [&](const Rect& rect) { area = area ? area->Union(rect) : rect; };
     ForEachNode(enemyData && enemyData->isBoss ? *bossNode : *sliderNode, [&](const Node& node) {
         if (!node.IsActive()) return;
-        if (const Text* text = node.Get<Text>(); text && !text->GetText().empty()) add(InkedRect(*text));
+        if (const Text* text = node.Get<Text>(); text && !text->GetText().empty()) add(text->OutlinedWorldRect());
         if (node.Get<Image>()) add(node.WorldRect());
     });
     return area.value_or(Rect{GetNode().WorldPosition(), GetNode().WorldPosition()});
@@ -57,30 +43,13 @@ void EnemyHealthBar::Lift(float pixels) {
     bossNode->position.y = sliderNode->position.y = headHeight + pixels;
 }
 
+void EnemyHealthBar::Shorten(bool isShort) {
+    armorLine->SetActive(!isShort);
+}
+
 void EnemyHealthBar::OnStep() {
     if (!enemyData || !enemyData->parent.IsAlive()) return Destroy();
     GetNode().SetWorldPosition(enemyData->parent->GetNode().WorldPosition());
-}
-
-Routine HealthBarSpacer::Space() {
-    for (;;) {
-        co_await EndOfFrame();
-        KeepApart();
-    }
-}
-
-void HealthBarSpacer::KeepApart() {
-    std::vector<EnemyHealthBar*> bars;
-    std::vector<Rect> footprints;
-    for (const auto& child : GetNode().Children()) {
-        EnemyHealthBar* bar = child->Get<EnemyHealthBar>();
-        if (!bar || !bar->enemyData || !child->IsActive()) continue;
-        bar->Lift(0);
-        bars.push_back(bar);
-        footprints.push_back(bar->Footprint());
-    }
-    const std::vector<float> lifts = LiftApart(footprints, barGap / pixelsPerUnit);
-    for (size_t i = 0; i < bars.size(); ++i) bars[i]->Lift(lifts[i] * pixelsPerUnit);
 }
 
 }  // namespace ember

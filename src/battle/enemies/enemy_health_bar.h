@@ -18,9 +18,10 @@ public:
     Ref<Slider> slider;
     Ref<Text> armorText;
     Ref<Text> valueText;
+    Ref<Node> armorLine;
     std::shared_ptr<EnemyData> enemyData;
 
-    FIELDS(GameComponent, sliderNode, bossNode, slider, armorText, valueText)
+    FIELDS(GameComponent, sliderNode, bossNode, slider, armorText, valueText, armorLine)
 
     void Init(std::shared_ptr<EnemyData> data);
     void UpdateContent();
@@ -29,21 +30,13 @@ public:
     Rect Footprint() const;
     /// Stands so many canvas pixels higher over the enemy's head, clear of the bars of its neighbours.
     void Lift(float pixels);
+    /// Leaves out the armor, which the bar can spare where enemies crowd.
+    void Shorten(bool isShort);
 
 private:
     void OnStep() override;
 
     float headHeight = 0;
-};
-
-/// Keeps the health bars among its node's children from covering one another, at the end of every frame, when the
-/// enemies have taken their steps. The lowest bar keeps its place over its enemy, and each higher one rises just clear
-/// of those below it.
-class HealthBarSpacer : public GameComponent {
-private:
-    void OnStart() override { StartRoutine(Space()); }
-    Routine Space();
-    void KeepApart();
 };
 
 }  // namespace ember

@@ -1,14 +1,17 @@
 // Labels over the field. Figures and effects move behind them, so their letters are judged by the height of their ink,
-// and the labels of enemies that stand close must not run into each other.
+// the labels of enemies that stand close must not run into each other, and a damage number must not be written over
+// a label or over another number.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "app/tour/blemishes.h"
+#include "battle/effects/rising_text.h"
 #include "battle/enemies/enemy_health_bar.h"
 #include "driver/target.h"
 #include "engine/core/lifetime.h"
+#include "engine/graphics/drawing/draw_pass.h"
 #include "engine/graphics/text/text.h"
 #include "engine/graphics/view/canvas.h"
 #include "engine/scene/node_search.h"
@@ -57,12 +60,33 @@ Label LabelOf(Node& bar) {
     return label;
 }
 
-bool RunInto(const Label& a, const Label& b) {
+bool RunInto(const std::vector<Rect>& a, const std::vector<Rect>& b) {
     const float margin = slack / pixelsPerUnit;
-    return std::ranges::any_of(a.marks, [&](const Rect& mark) {
+    return std::ranges::any_of(a, [&](const Rect& mark) {
         const Rect inner{mark.min + margin, mark.max - margin};
-        return std::ranges::any_of(b.marks, [&](const Rect& other) { return inner.Overlaps(other); });
+        return std::ranges::any_of(b, [&](const Rect& other) { return inner.Overlaps(other); });
     });
+}
+
+/// Each damage number whose letters are drawn over those of a health label or of another number.
+std::vector<std::string> FindCoveringNumbers() {
+    std::vector<std::string> found;
+    std::vector<Label> written;
+    DrawPass pass;
+    for (const DrawPass::Item& item : pass.Order(App<Scene>().Root())) {
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text || text->GetText().empty() || !IsShown(text->GetNode())) continue;
+        const Node& node = text->GetNode();
+        const bool isNumber = node.GetInParents<DamageTextObj>();
+        if (!isNumber && !node.GetInParents<EnemyHealthBar>()) continue;
+        Label label{text->PlainText(), InkedLetters(*text)};
+        for (const Label& under : written) {
+            if (!isNumber || !RunInto(label.marks, under.marks)) continue;
+            found.push_back(fmt::format("the damage number \"{}\" is written over \"{}\"", label.name, under.name));
+        }
+        written.push_back(std::move(label));
+    }
+    return found;
 }
 
 }  // namespace
@@ -79,11 +103,12 @@ std::vector<std::string> FindFieldBlemishes() {
     });
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            if (!RunInto(labels[i], labels[j])) continue;
+            if (!RunInto(labels[i].marks, labels[j].marks)) continue;
             found.push_back(fmt::format("the labels \"{}\" and \"{}\" of two enemies run into each other",
                                         labels[i].name, labels[j].name));
         }
     }
+    std::ranges::move(FindCoveringNumbers(), std::back_inserter(found));
     return found;
 }
 

@@ -251,7 +251,8 @@ TEST_P(TourTest, AVeteranWithHugeNumbers) {
     Until("PassUIController.bossUINode");
     WatchTheField("bossLevel", 4);
     Tap("DownNodeUIController.skillOfBtnList[2].button");
-    Open("DownNodeUIController.attackBtn", "boss");
+    Tap("DownNodeUIController.attackBtn");
+    WatchTheField("boss", 3);
     EndLevel(false);
     Look("lost");
     Until("PassUIController.reloadBossPassBtn");

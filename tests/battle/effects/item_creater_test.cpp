@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_test.h"
+#include "battle/effects/rising_text.h"
 #include "foundation/foundation.h"
 #include "ui/dialogs/reward_group_panel.h"
 
@@ -19,6 +20,13 @@ protected:
         Wait(3);
     }
     static size_t Spawned() { return ItemCreater::parent().ChildCount(); }
+    static std::vector<std::string> Numbers() {
+        std::vector<std::string> numbers;
+        for (const auto& child : ItemCreater::parent().Children()) {
+            if (const auto* number = child->Get<DamageTextObj>()) numbers.push_back(number->text->GetText());
+        }
+        return numbers;
+    }
 };
 
 TEST_F(Effects, TheSettingsLeaveOutOnlyWhatIsDecoration) {
@@ -34,6 +42,29 @@ TEST_F(Effects, TheSettingsLeaveOutOnlyWhatIsDecoration) {
         EXPECT_EQ(Spawned(), isOn ? 6u : 1u);
         Wait(5);
         EXPECT_EQ(Spawned(), 0u);
+    }
+}
+
+TEST_F(Effects, ADamageNumberGivesWayToANewerOneThatRunsIntoIt) {
+    StartOnAnEmptyField();
+    const struct {
+        const char* what;
+        Vec2 newer;
+        float later;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"on the same spot", {0, 0}, 0, {"222"}},
+        {"a little higher and aside", {0.2f, 0.15f}, 0, {"222"}},
+        {"beside it", {2, 0}, 0, {"111", "222"}},
+        {"once it has risen clear", {0, 0}, 1.5f, {"111", "222"}},
+    };
+    for (const auto& [what, newer, later, left] : cases) {
+        ItemCreater::CreatDamageText({0, 0}, 111, false);
+        if (later > 0) Wait(later);
+        ItemCreater::CreatDamageText(newer, 222, false);
+        Frames(1);
+        EXPECT_EQ(Numbers(), left) << what;
+        Wait(3);
     }
 }
 

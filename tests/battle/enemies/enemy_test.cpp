@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST_F(EnemyObjects, BarsOfEnemiesOnOneSpotStandClearOfEachOtherAndStillFollowTh
     for (size_t i = 0; i < bars.size(); ++i) {
         EXPECT_EQ(bars[i]->GetNode().WorldPosition(), bars[i]->enemyData->parent->GetNode().WorldPosition());
         for (size_t j = i + 1; j < bars.size(); ++j) EXPECT_FALSE(shown(*bars[i]).Overlaps(shown(*bars[j]))) << i << j;
+    }
+}
+
+TEST_F(EnemyObjects, BarsOfEnemiesThatStandCloseLeaveOutTheirArmorAndRiseLittle) {
+    StartBattle(15, 1);  // The boss first, who stands alone here, as do the last four.
+    const std::vector<Vec2> places = {{-2.5f, 1.5f}, {0, 0},    {0.5f, 0.1f}, {-5, -1.5f},
+                                      {2.5f, -1.5f}, {5, 1.5f}, {5, -1}};
+    const auto& enemies = Enemies().enemyList;
+    ASSERT_EQ(enemies.size(), places.size());
+    for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
+    NextStep();
+
+    const auto lift = [](const EnemyHealthBar& bar) {
+        return bar.sliderNode->position.y - bar.enemyData->parent->HeadHeight();
+    };
+    const EnemyHealthBar& one = BarOf(enemies[1]);
+    const EnemyHealthBar& other = BarOf(enemies[2]);
+    EXPECT_FALSE(one.armorLine->IsActive());
+    EXPECT_FALSE(other.armorLine->IsActive());
+    EXPECT_EQ(std::min(lift(one), lift(other)), 0);
+    EXPECT_GT(std::max(lift(one), lift(other)), 0);
+    EXPECT_LT(std::max(lift(one), lift(other)), 60) << "clearing a whole bar would leave it far over its enemy";
+    for (const size_t i : {0, 3, 4, 5, 6}) {
+        const EnemyHealthBar& alone = BarOf(enemies[i]);
+        EXPECT_EQ(lift(alone), 0) << i;
+        EXPECT_EQ(alone.armorLine->IsActive(), !enemies[i]->isBoss) << i;
     }
 }
 

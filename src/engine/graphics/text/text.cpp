@@ -66,6 +66,11 @@ Rect Text::DrawnRect() const {
     return {corner, corner + DrawnSize()};
 }
 
+Rect Text::OutlinedWorldRect() const {
+    const Rect lines = DrawnRect();
+    return GetNode().WorldTransform().Bounds({lines.min - outline, lines.max + outline});
+}
+
 bool Text::Overflows() const {
     Layout();
     return !Fits();

@@ -48,6 +48,8 @@ public:
     Vec2 DrawnSize() const { return Layout().size; }
     /// Where its lines stand in the node's space, outline left out.
     Rect DrawnRect() const;
+    /// Where its lines stand in the world with their outline, which reads as part of the letters over a picture.
+    Rect OutlinedWorldRect() const;
     float DrawnFontSize() const;
     /// True when it spills out of its rectangle even so.
     bool Overflows() const;
