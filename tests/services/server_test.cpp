@@ -65,8 +65,9 @@ public:
         // All of them before anyone else, so that they are ahead in the server's queue. One at a time, since a
         // server's queue of connections that wait to be accepted may be short, and a connection that finds it full
         // waits a second.
+        const uint16_t port = PortOf(url);
         for (size_t index = 0; index < count; ++index) {
-            sockets.push_back(ConnectTo(PortOf(url)));
+            sockets.push_back(ConnectTo(port));
             Send(sockets.back(), opening);
             std::this_thread::sleep_for(1ms);
         }
@@ -336,8 +337,9 @@ TEST_F(ServerTest, TheDevelopmentServerHoldsOnlySoManyConnections) {
     // Downloads that read nothing keep their places, so that the connections after them are dropped, some with their
     // requests already come. Once the downloads are gone, everyone is served again.
     std::vector<int> stalled;
+    const uint16_t port = PortOf(server.Url());
     for (int index = 0; index < 500; ++index) {
-        stalled.push_back(ConnectTo(PortOf(server.Url())));
+        stalled.push_back(ConnectTo(port));
         Send(stalled.back(), "GET /bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
     std::this_thread::sleep_for(200ms);

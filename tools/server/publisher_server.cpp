@@ -9,8 +9,6 @@
 namespace ember::server {
 namespace {
 
-/// Requests carry their parameters in a header and no body.
-constexpr size_t maxBodySize = 64 << 10;
 /// A signed request is taken only so long, so that one that was overheard cannot be sent again for ever.
 constexpr int64_t freshSeconds = 5 * 60;
 
@@ -26,7 +24,6 @@ PublisherServer::PublisherServer(Deployment deployment, const Options& options)
     const HttpServerSettings settings{.host = options.host,
                                       .port = options.port,
                                       .timeouts = options.timeouts,
-                                      .maxBodySize = maxBodySize,
                                       .maxConnections = options.maxConnections};
     http = std::make_unique<TimedHttpServer>(settings, std::move(posts), "/bundles", options.bundleFolder);
     url = fmt::format("http://{}:{}", options.host, http->Port());

@@ -15,11 +15,11 @@
 #include <climits>
 #include <filesystem>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 
 namespace ember::server {
 namespace {
@@ -78,8 +78,8 @@ Part PartOf(std::string_view range, uint64_t size) {
 /// False for a path that would leave the folder.
 bool StaysInside(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos) return false;
-    return std::ranges::none_of(std::views::split(path, '/'),
-                                [](const auto& part) { return std::string_view(part.begin(), part.end()) == ".."; });
+    const std::vector<std::string_view> parts = Split(path, '/');
+    return std::ranges::find(parts, std::string_view("..")) == parts.end();
 }
 
 /// As many connections as the process may open files for.
@@ -153,7 +153,7 @@ std::string HttpRequest::Header(const char* name) const {
 TimedHttpServer::TimedHttpServer(const HttpServerSettings& settings,
                                  std::map<std::string, HttpHandler, std::less<>> posts, std::string prefix,
                                  std::string folder)
-    : settings(settings), posts(std::move(posts)), prefix(std::move(prefix)), folder(std::move(folder)) {
+    : settings(settings), posts(std::move(posts)), mount(std::move(prefix) + "/"), folder(std::move(folder)) {
     if (!this->folder.empty() && !std::filesystem::is_directory(this->folder)) {
         throw std::runtime_error(this->folder + " is not a folder");
     }
@@ -194,14 +194,11 @@ void TimedHttpServer::Accepted(MHD_Connection* connection, void** context) {
     const uint64_t id = ++lastConnection;
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     *context = &clients.emplace(id, Open{id, socket}).first->second;
-    reading.push_back({Clock::now() + settings.timeouts.read, id, Stage::Reading});
+    reading.push_back({Clock::now() + settings.timeouts.read, id});
     ++held;
     // The oldest connection that has not sent its request yet makes room. It has had the longest turn, and a crowd of
     // idle clients then cannot keep out one that means to send a request.
-    for (; held > limit && !reading.empty(); reading.pop_front()) {
-        const auto oldest = clients.find(reading.front().connection);
-        if (oldest != clients.end() && oldest->second.stage == Stage::Reading) HangUp(oldest->second);
-    }
+    while (held > limit && !reading.empty()) HangUpFirst(reading, Stage::Reading);
 }
 
 void TimedHttpServer::Closed(void** context) {
@@ -246,7 +243,6 @@ bool TimedHttpServer::Serve(MHD_Connection* connection, Open& client, std::strin
         return QueueText(connection, client, reply);
     }
     const bool fetching = method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD;
-    const std::string mount = prefix + "/";
     if (!fetching || folder.empty() || !url.starts_with(mount)) return QueueText(connection, client, {NotFound, ""});
     return ServeFile(connection, client, std::string(url.substr(mount.size())));
 }
@@ -290,7 +286,7 @@ bool TimedHttpServer::Queue(MHD_Connection* connection, Open& client, unsigned s
     const bool queued = MHD_queue_response(connection, status, response) == MHD_YES;
     MHD_destroy_response(response);
     client.stage = Stage::Replying;
-    replying.push_back({Clock::now() + settings.timeouts.write, client.id, Stage::Replying});
+    replying.push_back({Clock::now() + settings.timeouts.write, client.id});
     return queued;
 }
 
@@ -304,10 +300,9 @@ void TimedHttpServer::Loop(const std::stop_token& stop) {
 }
 
 int TimedHttpServer::WaitMilliseconds() const {
+    int64_t wait = longestWait.count();
     MHD_UNSIGNED_LONG_LONG libraryWait = 0;
-    int64_t wait = MHD_get_timeout(daemon, &libraryWait) == MHD_YES
-                       ? static_cast<int64_t>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, INT_MAX))
-                       : longestWait.count();
+    if (MHD_get_timeout(daemon, &libraryWait) == MHD_YES) wait = std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, wait);
     for (const auto* queue : {&reading, &replying}) {
         if (queue->empty()) continue;
         wait = std::min<int64_t>(
@@ -318,12 +313,15 @@ int TimedHttpServer::WaitMilliseconds() const {
 
 void TimedHttpServer::HangUpOverdue() {
     const Clock::time_point now = Clock::now();
-    for (auto* queue : {&reading, &replying}) {
-        for (; !queue->empty() && queue->front().at <= now; queue->pop_front()) {
-            const auto client = clients.find(queue->front().connection);
-            if (client != clients.end() && client->second.stage == queue->front().stage) HangUp(client->second);
-        }
+    for (const auto& [queue, stage] : {std::pair{&reading, Stage::Reading}, std::pair{&replying, Stage::Replying}}) {
+        while (!queue->empty() && queue->front().at <= now) HangUpFirst(*queue, stage);
     }
+}
+
+void TimedHttpServer::HangUpFirst(std::deque<Deadline>& queue, Stage stage) {
+    const auto client = clients.find(queue.front().connection);
+    if (client != clients.end() && client->second.stage == stage) HangUp(client->second);
+    queue.pop_front();
 }
 
 }  // namespace ember::server

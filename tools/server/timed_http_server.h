@@ -16,7 +16,7 @@ struct MHD_Response;
 
 namespace ember::server {
 
-/// How long one connection may take. All three hold from the moment it is accepted.
+/// How long one connection may take, counted from its acceptance on, and the reply's from the end of its request.
 struct HttpTimeouts {
     /// The longest pause, before the first byte of a request or between any two bytes. Kept in whole seconds, rounded
     /// up.
@@ -32,7 +32,8 @@ struct HttpServerSettings {
     /// 0 takes a free one.
     int port = 0;
     HttpTimeouts timeouts;
-    /// A request whose body is longer is refused before it is held, whatever its transfer encoding.
+    /// A request whose body is longer is refused before it is held, whatever its transfer encoding. The publisher's
+    /// requests carry their parameters in a header and no body.
     size_t maxBodySize = 64 << 10;
     /// Past this many open connections the oldest that is still sending its request is dropped, so that idle clients
     /// can neither use up the file descriptors nor keep anyone out. It is lowered to fit the process's limit of open
@@ -77,10 +78,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     enum class Stage { Reading, Replying, Closing };
+    /// Of a connection in the stage of the queue that holds it.
     struct Deadline {
         Clock::time_point at;
         uint64_t connection;
-        Stage stage;
     };
     /// A connection, from its acceptance to its close.
     struct Open {
@@ -105,10 +106,13 @@ private:
     void Loop(const std::stop_token& stop);
     int WaitMilliseconds() const;
     void HangUpOverdue();
+    /// Hangs up on the first connection of `queue`, if it is still in that stage, and takes it off.
+    void HangUpFirst(std::deque<Deadline>& queue, Stage stage);
 
     HttpServerSettings settings;
     std::map<std::string, HttpHandler, std::less<>> posts;
-    std::string prefix;
+    /// The prefix of the files' paths, with its closing "/".
+    std::string mount;
     std::string folder;
     int port = 0;
     /// Woken to stop the loop.
