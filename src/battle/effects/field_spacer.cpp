@@ -14,10 +14,6 @@ namespace {
 /// In canvas pixels: enough that two bars, one over the other, read as two.
 constexpr float barGap = 10;
 
-bool Touch(const Rect& a, const Rect& b, float gap) {
-    return Rect{a.min - gap, a.max + gap}.Overlaps(b);
-}
-
 }  // namespace
 
 Routine FieldSpacer::Space() {
@@ -45,7 +41,7 @@ void FieldSpacer::KeepBarsApart() {
     std::vector<bool> crowded(bars.size(), false);
     for (size_t i = 0; i < bars.size(); ++i) {
         for (size_t j = i + 1; j < bars.size(); ++j) {
-            if (Touch(footprints[i], footprints[j], gap)) crowded[i] = crowded[j] = true;
+            if (footprints[i].Grown(gap).Overlaps(footprints[j])) crowded[i] = crowded[j] = true;
         }
     }
     for (size_t i = 0; i < bars.size(); ++i) {

@@ -55,6 +55,8 @@ struct Rect {
     Rect Intersection(const Rect& r) const;
     /// The smallest rectangle that holds both.
     Rect Union(const Rect& r) const;
+    /// Larger by `by` on every side.
+    Rect Grown(float by) const { return {min - by, max + by}; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };

@@ -24,7 +24,6 @@ namespace {
 // In canvas pixels.
 constexpr float smallestLetter = 20;
 constexpr float smallestControl = 64;
-constexpr float slack = 0.5f;
 
 bool Encloses(const Rect& outer, const Rect& inner, float margin) {
     const Rect room{outer.min - margin, outer.max + margin};

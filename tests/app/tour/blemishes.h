@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace ember {
+
+/// In canvas pixels: what merely touches a letter, or falls short of a limit by a rounding, is let pass.
+inline constexpr float slack = 0.5f;
+
+/// Whether `over`, in the world, covers a letter more than at its very edge.
+bool Hides(const Rect& over, const Rect& letter);
 
 /// What is wrong with the look of the interface as it stands now, one sentence each: a text that does not fit, is too
 /// small, is untranslated or has a letter that its font lacks, a control too small for a finger, whatever is off

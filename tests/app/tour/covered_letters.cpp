@@ -24,8 +24,6 @@ namespace {
 
 /// A pixel this opaque or more hides the edge of a letter; below it lie soft shadows and glows.
 constexpr float hidingAlpha = 0.125f;
-/// In canvas pixels: a picture that merely touches a letter does not hide it.
-constexpr float slack = 0.5f;
 
 /// The rectangle of the pixels of a picture that hide what is under them when it is drawn at an opacity, as shares of
 /// the picture from the bottom left. Pages are read once a look; what was found in them is kept for the whole program.
@@ -121,11 +119,6 @@ Word WordOf(const Text& text, const DrawState& state, const std::optional<Rect>&
     return word;
 }
 
-bool Hides(const Rect& picture, const Rect& letter) {
-    const float margin = slack / pixelsPerUnit;
-    return picture.Overlaps({letter.min + margin, letter.max - margin});
-}
-
 /// A picture over the whole of a text veils it, as the cover of a locked card does; an opaque one hides it.
 bool Veils(const Rect& picture, const Word& word) {
     const float margin = slack / pixelsPerUnit;
@@ -134,6 +127,10 @@ bool Veils(const Rect& picture, const Word& word) {
 }
 
 }  // namespace
+
+bool Hides(const Rect& over, const Rect& letter) {
+    return over.Overlaps(letter.Grown(-slack / pixelsPerUnit));
+}
 
 std::vector<std::string> FindCoveredLetters() {
     std::vector<std::string> found;

@@ -23,7 +23,6 @@ namespace {
 
 /// In canvas pixels. The digits of a 20-pixel text, enough on a panel, stand 17 tall, which the field swallows.
 constexpr float shortestInk = 20;
-constexpr float slack = 0.5f;
 
 /// In the world.
 std::vector<Rect> InkedLetters(const Text& text) {
@@ -61,10 +60,8 @@ Label LabelOf(Node& bar) {
 }
 
 bool RunInto(const std::vector<Rect>& a, const std::vector<Rect>& b) {
-    const float margin = slack / pixelsPerUnit;
     return std::ranges::any_of(a, [&](const Rect& mark) {
-        const Rect inner{mark.min + margin, mark.max - margin};
-        return std::ranges::any_of(b, [&](const Rect& other) { return inner.Overlaps(other); });
+        return std::ranges::any_of(b, [&](const Rect& other) { return Hides(other, mark); });
     });
 }
 
@@ -80,9 +77,11 @@ std::vector<std::string> FindCoveringNumbers() {
         const bool isNumber = node.GetInParents<DamageTextObj>();
         if (!isNumber && !node.GetInParents<EnemyHealthBar>()) continue;
         Label label{text->PlainText(), InkedLetters(*text)};
-        for (const Label& under : written) {
-            if (!isNumber || !RunInto(label.marks, under.marks)) continue;
-            found.push_back(fmt::format("the damage number \"{}\" is written over \"{}\"", label.name, under.name));
+        if (isNumber) {
+            for (const Label& under : written) {
+                if (!RunInto(label.marks, under.marks)) continue;
+                found.push_back(fmt::format("the damage number \"{}\" is written over \"{}\"", label.name, under.name));
+            }
         }
         written.push_back(std::move(label));
     }

@@ -67,8 +67,7 @@ Rect Text::DrawnRect() const {
 }
 
 Rect Text::OutlinedWorldRect() const {
-    const Rect lines = DrawnRect();
-    return GetNode().WorldTransform().Bounds({lines.min - outline, lines.max + outline});
+    return GetNode().WorldTransform().Bounds(DrawnRect().Grown(outline));
 }
 
 bool Text::Overflows() const {
