@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "battle/battle_test.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -24,7 +22,7 @@ TEST_F(SoakRestart, IsJudgedByTheBestLevelOfTheLastSave) {
         LaunchAll();
         ASSERT_TRUE(PlayUntil([] { return User().MaxPassLevel == 2; }, 60));
         if (losesFiles) {
-            for (const std::string& file : ListFiles(DataFolder())) std::filesystem::remove(DataFolder() + "/" + file);
+            for (const std::string& file : ListFiles(DataFolder())) RemoveFile(DataFolder() + "/" + file);
             EXPECT_THAT([this] { CheckRestart(*this); }, testing::ThrowsMessage<DriverError>(HasSubstr("lost")));
         } else {
             EXPECT_NO_THROW(CheckRestart(*this));

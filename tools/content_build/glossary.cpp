@@ -113,11 +113,13 @@ private:
         element.Read("proper", thing.proper);
         ReadNames(element, thing.names);
         for (const XmlElement& other : element.children) AddOtherNames(other, thing);
-        for (std::string_view key : Words(element, "terms")) {
-            if (!terms.contains(std::string(key))) element.Fail(fmt::format("there is no term '{}'", key));
-            thing.terms.emplace_back(key);
+        element.Read("terms", thing.terms);
+        for (const std::string& key : thing.terms) {
+            if (!terms.contains(key)) element.Fail(fmt::format("there is no term '{}'", key));
         }
-        for (std::string_view id : Words(element, "holds")) thing.holds.emplace(id);
+        std::vector<std::string> holds;
+        element.Read("holds", holds);
+        thing.holds.insert(holds.begin(), holds.end());
         CheckNamesAreUnique(thing);
     }
 
@@ -128,16 +130,6 @@ private:
         for (size_t language = 0; language < languageCount; ++language) {
             if (!names[language].empty()) thing.others[language].push_back(names[language]);
         }
-    }
-
-    static std::vector<std::string_view> Words(const XmlElement& element, std::string_view name) {
-        std::vector<std::string_view> words;
-        if (const std::string* text = element.Find(name)) {
-            for (const std::string_view word : Split(*text, ' ')) {
-                if (!word.empty()) words.push_back(word);
-            }
-        }
-        return words;
     }
 
     static void ReadNames(const XmlElement& element, Texts& names) {
