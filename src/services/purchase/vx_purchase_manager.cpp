@@ -253,9 +253,13 @@ PurchaseProcessingResult VxPurchaseManager::ProcessPurchase(const Product& produ
     analytics.IAPSuccess(order["iap_name"], order["product_id"], orderId, order["currency"], order["price"], extra,
                          order["product_type"], App<Store>().Environment());
     // A store that closes an order that the game could not store, as on a full disk, leaves it nowhere.
-    if (mIsHandedOverOrderStored) return PurchaseProcessingResult::Complete;
-    mUnconfirmedOrders.insert_or_assign(orderId, product);
-    return PurchaseProcessingResult::Pending;
+    if (!mIsHandedOverOrderStored) {
+        mUnconfirmedOrders.insert_or_assign(orderId, product);
+        return PurchaseProcessingResult::Pending;
+    }
+    // An order left pending earlier in the run, handed over again, closes now and is pending no longer.
+    mUnconfirmedOrders.erase(orderId);
+    return PurchaseProcessingResult::Complete;
 }
 
 void VxPurchaseManager::ConfirmPurchase(const std::string& orderId) {
