@@ -71,7 +71,7 @@ LoadedState SaveKeeper::Load() {
 bool SaveKeeper::Save(UserData& user) {
     const std::string text = StateToJson(user);
     const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
-    if (isSaved && Now() >= nextGoodCopyTime) RefreshGoodCopy(text);
+    if (isSaved && (isGoodCopyDue || Now() >= nextGoodCopyTime)) RefreshGoodCopy(text);
     if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
     ShowNextNotice();
     return isSaved;
@@ -93,7 +93,11 @@ bool SaveKeeper::SetUnreadableAside() {
 
 void SaveKeeper::RefreshGoodCopy(std::string_view text) {
     nextGoodCopyTime = Now() + goodCopySeconds;
-    if (!WriteFile(DataPath(goodCopyName), text)) _QelLog::Warning(goodCopyName, "cannot be written");
+    if (WriteFile(DataPath(goodCopyName), text)) {
+        isGoodCopyDue = false;
+    } else {
+        _QelLog::Warning(goodCopyName, "cannot be written");
+    }
 }
 
 void SaveKeeper::Tell(std::string_view term) {

@@ -20,6 +20,10 @@ public:
     LoadedState Load();
     /// False when the write failed, which leaves the previous state.
     bool Save(UserData& user);
+    /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds.
+    void KeepNextAsGoodCopy() { isGoodCopyDue = true; }
+    /// False while a save asked to become the good copy has not become it.
+    bool IsGoodCopyCurrent() const { return !isGoodCopyDue; }
 
 private:
     /// `isUnreadable` tells a copy that is there but cannot be read from no copy at all.
@@ -32,6 +36,7 @@ private:
 
     std::optional<std::string> unreadable;
     double nextGoodCopyTime = 0;
+    bool isGoodCopyDue = false;
     bool hasToldOfFailure = false;
     std::deque<std::string_view> notices;
     double nextNoticeTime = 0;

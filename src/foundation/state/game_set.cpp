@@ -127,6 +127,10 @@ bool GameSet::SaveUserData() {
     return true;
 }
 
+void GameSet::KeepNextSaveAsGoodCopy() {
+    saves->KeepNextAsGoodCopy();
+}
+
 void GameSet::CheckUserData(const std::vector<std::string>& nullFields) {
     if (userData->isTeachCom) {
         LogMissingRecords(nullFields);

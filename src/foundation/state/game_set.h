@@ -72,6 +72,8 @@ public:
     /// False when the state could not be stored; the one before it then stays. A stored state whose tutorial is
     /// finished lasts, so the store may then close the orders that it holds.
     bool SaveUserData();
+    /// The next save also becomes the good copy, which then holds all that this state holds.
+    void KeepNextSaveAsGoodCopy();
     /// Starts a new day if there is one or `isReset` asks for it; otherwise credits the time away.
     void InitNowDay(bool isReset);
     static void InitSDK();
