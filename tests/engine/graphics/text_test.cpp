@@ -1,5 +1,7 @@
 #include "engine/graphics/text/text.h"
 
+#include <cmath>
+
 #include "engine/core/content_error.h"
 #include "engine/graphics/graphics_test.h"
 #include "engine/graphics/text/glyph_atlas.h"
@@ -70,6 +72,28 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
         EXPECT_EQ(starts, test.lineStarts) << test.text;
         EXPECT_EQ(layout.splitsWord, test.splitsWord) << test.text;
     }
+}
+
+TEST_F(TextTest, ALanguageSwitchBreaksTheSameTextByTheNewLanguagesRules) {
+    // English may end a line between any two Hangul syllables, Korean only at its blanks.
+    SetLanguage(Language::English);
+    Text& text =
+        BuildText(R"(size="90 0" fontSize="20" align="left" wrap="true" shrink="false" text="모든 적에게 피해")");
+    const auto lettersByLine = [&] {
+        BuildDrawList();
+        // The letters come in reading order, and each line starts back at the left.
+        std::vector<int> counts;
+        float lastLeft = INFINITY;
+        for (const Rect& box : text.LetterBoxes()) {
+            if (box.min.x < lastLeft) counts.push_back(0);
+            ++counts.back();
+            lastLeft = box.min.x;
+        }
+        return counts;
+    };
+    EXPECT_EQ(lettersByLine(), (std::vector{4, 3}));
+    SetLanguage(Language::Korean);
+    EXPECT_EQ(lettersByLine(), (std::vector{2, 3, 2}));
 }
 
 TEST_F(TextTest, ABreakMarkTakesNoRoomAndIsNoLetter) {

@@ -87,13 +87,15 @@ Text::Settings Text::CurrentSettings() const {
     if (fit == TextFit::Width || fit == TextFit::Both) room.x = 0;
     if (fit == TextFit::Height || fit == TextFit::Both) room.y = 0;
     const float smallest = shrink ? std::clamp(minSize, std::min(1.0f, fontSize), fontSize) : fontSize;
-    return {&Typeface::Get(font), room, fontSize, smallest, lineSpacing, wrap};
+    return {&Typeface::Get(font), CurrentLanguage(), room, fontSize, smallest, lineSpacing, wrap};
 }
 
 const TextLayout& Text::Layout() const {
     const Settings settings = CurrentSettings();
     if (settings == arranged) return layout;
-    if (settings.face != arranged.face) layout.SetText(text, *settings.face, CurrentLanguage());
+    if (settings.face != arranged.face || settings.language != arranged.language) {
+        layout.SetText(text, *settings.face, settings.language);
+    }
     arranged = settings;
     ArrangeToFit();
     return layout;

@@ -73,6 +73,8 @@ private:
     /// Everything but the string that decides where the letters stand.
     struct Settings {
         Typeface* face = nullptr;
+        /// Whose rules the lines break by.
+        Language language = Language::English;
         Vec2 room{0, 0};
         float fontSize = 0;
         float smallest = 0;
