@@ -123,6 +123,8 @@ TEST_F(GlossaryTest, TheShippedTermsKeepToTheShippedGlossaryAndTheOldNamesWouldN
         {"Panel_Evolve_Working", "zh-Hans", "千锤百炼中…"},
         {"IAP_Store_Starter_2", "zh-Hans", "进阶礼包"},
         {"TeachTaskMess_Venture_2", "zh-Hans", "完成灵脉挑战"},
+        {"Panel_Venture_2_Stage", "en", "Level"},
+        {"Panel_Venture_2_Stage", "ja", "ステージ"},
         {"Panel_Ore_Hint", "ja", "鉱脈をタップして採掘。"},
         {"Exercise_OnHookBonusUp", "zh-Hans", "坐享其成"},
         {"Hud_SignIn", "ja", "ログボ"},

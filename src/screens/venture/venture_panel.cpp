@@ -14,6 +14,7 @@
 #include "foundation/foundation.h"
 #include "screens/venture/venture_ui_1.h"
 #include "ui/dialogs/reward_group_panel.h"
+#include "ui/parts/looks.h"
 
 namespace ember {
 namespace {
@@ -110,7 +111,7 @@ void VenturePanel::UpdatePanel_3() {
     const SaveVentureData& venture = User().VentureData;
     Preview().SwitchCam(true);
     Preview().OpenOne(venture.venture_3_BossIconIndex);
-    panel_3_passIndexText->SetText(Term("Panel_Pass_Index", venture.venture_3_MaxPassCount));
+    panel_3_passIndexText->SetText(PassNumberText(PassType::HardBoss, venture.venture_3_MaxPassCount));
     ShowBossReward();
     ShowBossStats();
     ShowResetTime();

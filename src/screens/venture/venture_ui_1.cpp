@@ -5,6 +5,7 @@
 #include "foundation/foundation.h"
 #include "screens/venture/venture_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
+#include "ui/parts/looks.h"
 
 namespace ember {
 namespace {
@@ -31,7 +32,7 @@ void VentureUI_1::OnCreate() {
 
 void VentureUI_1::Init(int passCount, bool canGet, bool isGet) {
     passIndex = passCount;
-    indexText->SetText(Term("Panel_Pass_Index", passCount));
+    indexText->SetText(PassNumberText(PassType::Trial, passCount));
     rwardGroup.emplace(0, 200, 200, passCount > 10 ? 1 : 0);
     for (size_t i = 0; i < itemList.size(); ++i) itemList[i]->SetActive(i < rwardGroup->rewardList.size());
     UpdateContent(canGet, isGet);

@@ -8,23 +8,23 @@
 #include "battle/levels/enemies_controller.h"
 #include "engine/language/language.h"
 #include "foundation/foundation.h"
+#include "ui/parts/looks.h"
 
 namespace ember {
 namespace {
 
-std::string Numbered(int number) {
-    return Term("Panel_Pass_Index", number);
-}
-
 std::string LevelTitle() {
     const SaveVentureData& venture = User().VentureData;
-    switch (GameSet::instance().passType) {
-        case PassType::Normal: return Numbered(User().NowPassLevel);
-        case PassType::Trial: return Translate("Panel_Venture_1_Title") + Numbered(venture.ventureMaxPassCount_1);
-        case PassType::HardBoss: return Translate("Panel_Venture_3_Title") + Numbered(venture.venture_3_MaxPassCount);
+    const PassType kind = GameSet::instance().passType;
+    switch (kind) {
+        case PassType::Normal: return PassNumberText(kind, User().NowPassLevel);
+        case PassType::Trial:
+            return Translate("Panel_Venture_1_Title") + PassNumberText(kind, venture.ventureMaxPassCount_1);
+        case PassType::HardBoss:
+            return Translate("Panel_Venture_3_Title") + PassNumberText(kind, venture.venture_3_MaxPassCount);
         case PassType::LM:
             if (const auto& challenge = venture.currentLMVenture) {
-                return TermOf("Panel_Venture_2_", challenge->lMEnum) + Numbered(challenge->passCount);
+                return TermOf("Panel_Venture_2_", challenge->lMEnum) + PassNumberText(kind, challenge->passCount);
             }
     }
     return "??";

@@ -1,5 +1,8 @@
 #include "ui/parts/looks.h"
 
+#include <array>
+#include <string_view>
+
 #include "battle/effects/item_creater.h"
 #include "foundation/foundation.h"
 
@@ -11,6 +14,13 @@ Color IconTint(bool isKnown) {
 
 std::string CostText(const std::string& text, bool canPay) {
     return canPay ? text : _Expand::AddColor(text, shortageColor);
+}
+
+std::string PassNumberText(PassType kind, int number) {
+    // In the order of `PassType`. Each venture counts its own steps, which are no levels of the main road.
+    constexpr std::array<std::string_view, 4> terms{"Panel_Pass_Index", "Panel_Venture_1_Floor", "Panel_Venture_2_Tier",
+                                                    "Panel_Venture_3_Round"};
+    return Term(terms.at(static_cast<size_t>(kind)), number);
 }
 
 void ShowUnlockTip(int level) {

@@ -14,6 +14,9 @@ Color IconTint(bool isKnown);
 /// `text`, in the colour of a shortage unless the player can pay.
 std::string CostText(const std::string& text, bool canPay);
 
+/// The number of a level in the word of its kind: a level, a tower floor, a challenge's tier or a daily boss round.
+std::string PassNumberText(PassType kind, int number);
+
 /// The tip that names the level at which something opens.
 void ShowUnlockTip(int level);
 inline void ShowUnlockTip(LockType lock) {

@@ -61,8 +61,8 @@ TEST_F(VentureTest, TowerListsTwentyFloorsWithTheCurrentOneInView) {
         SCOPED_TRACE(current);
         Venture().ventureMaxPassCount_1 = current;
         OpenTab(1);
-        EXPECT_EQ(TextOf("VentureUI_1[0].indexText"), fmt::format("Level {}", first));
-        EXPECT_EQ(TextOf("VentureUI_1[19].indexText"), fmt::format("Level {}", first + 19));
+        EXPECT_EQ(TextOf("VentureUI_1[0].indexText"), fmt::format("Floor {}", first));
+        EXPECT_EQ(TextOf("VentureUI_1[19].indexText"), fmt::format("Floor {}", first + 19));
         EXPECT_EQ(Shown("VentureUI_1[0].tipObj"), current > first);
 
         // Reaching for the button scrolls nothing, since it is in view already.
@@ -96,6 +96,24 @@ TEST_F(VentureTest, TowerPaysEachFloorAndKeysFromTheEleventh) {
     EXPECT_EQ(User().Souls, 400u);
     EXPECT_EQ(User().RaffleTicket, 1u);
     EXPECT_EQ(User().NowPassLevel, 31);
+}
+
+TEST_F(VentureTest, EachVentureCountsInItsOwnWordOnTheBattleBanner) {
+    StartAtLevel(300);
+    Venture().ventureMaxPassCount_1 = 7;
+    Fire().passCount = Fire().ventureMaxPass = 3;
+    Venture().venture_3_MaxPassCount = 4;
+    const std::pair<int, const char*> ventures[] = {
+        {1, "Tower Floor 7"}, {2, "Fire Trial Tier 3"}, {3, "Boss Round 4"}};
+    for (const auto& [tab, banner] : ventures) {
+        SCOPED_TRACE(banner);
+        OpenTab(tab);
+        Tap(std::array{"VentureUI_1[6].yesBtn", "VentureUI_2.moneyBtn", "VenturePanel.panel_3_YesBtn"}.at(tab - 1));
+        Wait(1);
+        EXPECT_EQ(TextOf("PassUIController.normalPassCountText"), banner);
+        EndLevel(false);
+        Wait(0.5f);
+    }
 }
 
 TEST_F(VentureTest, WinsPayAfterTheirRowsHaveBeenRebuilt) {
@@ -227,7 +245,7 @@ TEST_F(VentureTest, BossStartsOverWhenItsCountdownEnds) {
 
     Venture().venture_3_durationTime = 1;
     Wait(2.5f);
-    EXPECT_EQ(TextOf("VenturePanel.panel_3_passIndexText"), "Level 1");
+    EXPECT_EQ(TextOf("VenturePanel.panel_3_passIndexText"), "Round 1");
     EXPECT_EQ(TextOf("VenturePanel.panel_3_jadeNumText"), "100");
     EXPECT_EQ(TextOf("VenturePanel.panel_3_IceResistText"), "0%");
 }
