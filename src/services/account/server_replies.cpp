@@ -12,7 +12,7 @@
 namespace ember {
 namespace {
 
-/// A text that the account keeps and sends along with every later request, so the longest one that may be kept.
+/// A text that the account keeps and sends along with every later request, and the most bytes that it may hold.
 struct AccountText {
     std::string_view name;
     size_t mostBytes;
