@@ -14,6 +14,8 @@ struct Deed {
     const char* name;
     const char* fields;
     std::vector<const char*> taps;
+    /// Sets the balances after the start.
+    void (*prepare)() = [] {};
 };
 
 void PrintTo(const Deed& deed, std::ostream* out) {
@@ -62,6 +64,7 @@ protected:
     Lines Outcome(std::initializer_list<int> gaps) {
         StartAtLevel(210, GetParam().fields);
         User().TimeBonusData.OnlineTimeBonusCounter_1 = User().TimeBonusData.OnlineTimeBonusCounter_2 = 100;
+        GetParam().prepare();
         for (const char* target : std::span(GetParam().taps).first(GetParam().taps.size() - 1)) {
             Tap(target);
             Wait(1);
@@ -97,6 +100,40 @@ TEST_P(DoubleTapTest, AFlurryOfTapsDoesWhatOneDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleTapTest, testing::ValuesIn(deeds), testing::PrintToStringParamName());
+
+void SetOres(int count) {
+    for (const auto& ore : User().PlayerOreList) ore->count = count;
+}
+
+// After the first tap of each, the button under the finger does something else: a video, or an evolution paid in ore.
+const Deed roleChanges[] = {
+    {"ForgeThenVideo",
+     R"("RemoveAD": 9, "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 3, "forgeLevel": 2}])",
+     {hub, "SwordUI.forgeBtn"},
+     [] { User().Money = User().PlayerSwordList.at(0)->GetForgeNeedsMoney(); }},
+    {"ForgeThenEvolve",
+     R"("Money": 100000, "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 1, "forgeLevel": 8}])",
+     {hub, "SwordUI.forgeBtn"},
+     [] { SetOres(100); }},
+    {"NewSwordThenEvolve",
+     R"("PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 1, "forgeLevel": 8}])",
+     {hub, "SwordAddUI.addSwordBtn"},
+     [] { SetOres(100); }},
+    {"TrainingThenVideo",
+     R"("RemoveAD": 9)",
+     {"PanelBtnController.exerciseBtn", "ExerciseUI.moneyButton"},
+     [] { User().Money = User().PlayerExerciseList.at(0)->GetNeedsMoney(); }},
+};
+
+using RoleChangeTest = DoubleTapTest;
+
+TEST_P(RoleChangeTest, AButtonThatTakesAnotherJobUnderTheFingerWaitsHalfASecond) {
+    const Lines once = Outcome({0});
+    EXPECT_EQ(Outcome({0, 27}), once);
+    EXPECT_NE(Outcome({0, 33}), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoleChangeTest, testing::ValuesIn(roleChanges), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace ember

@@ -3,6 +3,7 @@
 
 #include "engine/storage/preferences.h"
 #include "server/publisher_server.h"
+#include "services/account/server_replies.h"
 #include "services/core/vx_tools.h"
 #include "services/server/vx_server.h"
 #include "services/services_test.h"
@@ -150,7 +151,7 @@ TEST_F(AccountTest, ASuccessWhoseAccountCannotBeKeptIsAFailureAndKeepsTheAccount
 
     const std::string noUser = "empty userID by server.", badUser = "bad userID by server.";
     const std::string unreadable = "[server] Data conversion exception";
-    const std::string longest(128, 'u');
+    const std::string longestId(128, 'u'), longestToken(4096, 't');
     struct Case {
         std::string data, loginMessage, bindMessage;
     };
@@ -163,13 +164,25 @@ TEST_F(AccountTest, ASuccessWhoseAccountCannotBeKeptIsAFailureAndKeepsTheAccount
         {R"(, "data": {"user_id": null, "token": "t", "user_type": 2})", noUser, noUser},
         {R"(, "data": {"user_id": "", "token": "t", "user_ids": ["a"]})", noUser, noUser},
         {R"(, "data": {"user_id": ")" + std::string(1 << 20, 'u') + R"(", "token": "t"})", badUser, badUser},
-        {R"(, "data": {"user_id": ")" + longest + R"(u", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": ")" + longestId + R"(u", "token": "t"})", badUser, badUser},
         {R"(, "data": {"user_id": "u\u0000v", "token": "t"})", badUser, badUser},
         {R"(, "data": {"user_id": "u\nv", "token": "t"})", badUser, badUser},
         {R"(, "data": {"user_id": "u\u007f", "token": "t"})", badUser, badUser},
+        // Controls beyond ASCII, and what turns or breaks the lines around it.
+        {R"(, "data": {"user_id": "u\u0080", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u0085v", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u009f", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u2028v", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u2029v", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "\u202au", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "\u202eu", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "\u2066u", "token": "t"})", badUser, badUser},
+        {R"(, "data": {"user_id": "u\u2069", "token": "t"})", badUser, badUser},
         {R"(, "data": {"user_id": "u", "token": ""})", "empty token by server.", "empty token by server."},
         {R"(, "data": {"user_id": "u", "token": "t\r"})", "bad token by server.", "bad token by server."},
-        {R"(, "data": {"user_id": "u", "token": ")" + longest + R"(t"})", "bad token by server.",
+        {R"(, "data": {"user_id": "u", "token": "t\u0090"})", "bad token by server.", "bad token by server."},
+        {R"(, "data": {"user_id": "u", "token": "t\u202d"})", "bad token by server.", "bad token by server."},
+        {R"(, "data": {"user_id": "u", "token": ")" + longestToken + R"(t"})", "bad token by server.",
          "bad token by server."},
         // Offering a choice of users, the reply names no account of its own.
         {R"(, "data": {"user_ids": ["", ""]})", noUser, noUser},
@@ -200,10 +213,23 @@ TEST_F(AccountTest, ASuccessWhoseAccountCannotBeKeptIsAFailureAndKeepsTheAccount
     {
         const std::scoped_lock lock(mutex);
         EXPECT_THAT(sentIds, testing::Each(guest.userID));
-        reply = R"({"code": 0, "msg": "success", "data": {"user_id": ")" + longest + R"(", "token": "tŏken"}})";
     }
-    EXPECT_TRUE(Login(LOGIN_BY_GUESTER).Succeeded());
-    EXPECT_EQ(Stored(), (Texts{longest, "tŏken", "0"}));
+    // A signed token runs to hundreds of bytes, and only those few characters are refused.
+    const std::pair<std::string, std::string> keptAccounts[] = {
+        {longestId, "tŏken"},
+        {"u", std::string(1000, 't')},
+        {"u", longestToken},
+        {"u\u00a0\u2027\u202f\u2065\u206a", "t\u00a0"},
+    };
+    for (const auto& [userId, token] : keptAccounts) {
+        {
+            const std::scoped_lock lock(mutex);
+            reply = R"({"code": 0, "msg": "success", "data": {"user_id": ")" + userId + R"(", "token": ")" + token +
+                    R"("}})";
+        }
+        EXPECT_TRUE(Login(LOGIN_BY_GUESTER).Succeeded()) << userId.substr(0, 40) << " " << token.substr(0, 40);
+        EXPECT_EQ(Stored(), (Texts{userId, token, "0"}));
+    }
 }
 
 TEST_F(AccountTest, AnAutomaticLoginFallsBackOnAGuestAndBindsItNextTime) {
@@ -247,6 +273,21 @@ TEST_F(AccountTest, ListsTheLoginChannelsThatAreIntegers) {
     EXPECT_EQ(Sdk().AvailableLoginChannelList(), (std::vector{LOGIN_BY_GUESTER, LOGIN_BY_GOOGLE}));
     Configure(R"({"remoteConfig": {"loginChannels": "9, x,,4"}})");
     EXPECT_EQ(Sdk().AvailableLoginChannelList(), (std::vector{LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES, LOGIN_BY_Apple}));
+}
+
+/// The transport already turns what is not UTF-8 into replacement characters, so these come only from elsewhere.
+TEST(AccountReplies, AnAccountThatIsNotUtf8IsRefused) {
+    const auto login = [](std::string userId, std::string token) {
+        return ServerBackLoginInfo{.user_id = std::move(userId), .token = std::move(token)}.Flaw();
+    };
+    for (const std::string text : {"\xff", "u\x80", "\xc0\xaf", "\xed\xa0\x80", "u\xe2\x80", "\xf4\x90\x80\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(login(text, "t"), "bad userID by server.");
+        EXPECT_EQ(login("u", text), "bad token by server.");
+        const ServerBackBindInfo choice{.user_ids = {"u", text}};
+        EXPECT_EQ(choice.Flaw(), "bad userID by server.");
+    }
+    EXPECT_EQ(login("剑", "t"), std::nullopt);
 }
 
 }  // namespace

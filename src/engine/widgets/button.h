@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/control.h"
 
 namespace ember {
@@ -12,6 +14,23 @@ public:
     void OnPointerClick(const PointerEvent&) override {
         if (IsUsable()) onClick();
     }
+};
+
+/// A place on a screen whose job changes under the player's finger: a button given another job, or another button
+/// shown in its stead. The button that takes over holds its taps (`Control::HoldTaps`).
+class ButtonPlace {
+public:
+    /// `role` names the job done there now, by `button` or by none. The first one shown is new to the player, so it
+    /// takes taps at once.
+    template <class Role>
+    void Show(Role role, Control* button) {
+        const int now = static_cast<int>(role);
+        if (button && shown && *shown != now) button->HoldTaps();
+        shown = now;
+    }
+
+private:
+    std::optional<int> shown;
 };
 
 }  // namespace ember

@@ -24,7 +24,16 @@ void Control::SetInteractable(bool value) {
 }
 
 bool Control::IsUsable() const {
-    return interactable && IsRunning() && GroupsAllowUse(GetNode());
+    return interactable && IsRunning() && !IsHoldingTaps() && GroupsAllowUse(GetNode());
+}
+
+void Control::HoldTaps() {
+    takesTapsFrom = Time::Frame() + tapHoldFrames;
+}
+
+bool Control::IsHoldingTaps() const {
+    // Only a control that has been held asks for the frame, so a widget works without the game's clock.
+    return takesTapsFrom != 0 && Time::Frame() < takesTapsFrom;
 }
 
 void Control::AdjustDrawing(DrawScope& scope) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -18,10 +19,18 @@ public:
     float disabledAlpha = 1;
     float pressedScale = 0.93f;
 
+    /// How long a control that has taken on another job ignores taps.
+    static constexpr int tapHoldFrames = Time::framesPerSecond / 2;
+
     void SetInteractable(bool value);
     bool IsInteractable() const { return interactable; }
-    /// Running and interactable, and so are the groups above it.
+    /// Running, interactable and taking taps, and the groups above it are interactable.
     bool IsUsable() const;
+    /// Ignores taps for a moment from now. For a control that takes on another job where the player is tapping, as a
+    /// forge button that becomes a video button once the gold runs out: the taps meant for the old job must not start
+    /// the new one.
+    void HoldTaps();
+    bool IsHoldingTaps() const;
 
     void AdjustDrawing(DrawScope& scope) const override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -37,6 +46,8 @@ private:
     void EaseDepth(float to, float seconds, Ease ease);
 
     bool interactable = true;
+    /// The first frame that takes taps again after `HoldTaps`.
+    int64_t takesTapsFrom = 0;
     /// 1 is fully pressed.
     float depth = 0;
     Tween easing;

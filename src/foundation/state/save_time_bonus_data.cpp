@@ -36,12 +36,15 @@ void SaveTimeBonusData::GetOnlineBonus_2(float times) {
 
     // Emptied before the list opens and saves, so that no saved state holds both the reward and the right to it.
     const float percent = times * 100;
-    const uint64_t money =
-        _Expand::Amend(std::exchange(OnlineTimeBonusCounter_2, 0) / 60 * idleMoneyPerMinute, percent);
+    const uint64_t money = IdleMoney(std::exchange(OnlineTimeBonusCounter_2, 0), times);
     const uint64_t jade = _Expand::Amend(std::exchange(OnlineTimeBonus2_JadeCount, 0), percent);
     const uint64_t souls = _Expand::Amend(std::exchange(OnlineTimeBonus2_SoulsCount, 0), percent);
-    OpenRewardList(
-        {_Expand::Amended(money, UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp)), jade, souls, 0});
+    OpenRewardList({money, jade, souls, 0});
+}
+
+uint64_t SaveTimeBonusData::IdleMoney(uint32_t seconds, float times) {
+    const uint64_t money = _Expand::Amend(uint64_t{seconds / 60} * idleMoneyPerMinute, times * 100);
+    return _Expand::Amended(money, UserDataGet::GetExerciseValue(ExerciseEnum::OnHookAwardUp));
 }
 
 void SaveTimeBonusData::GetSingeBonus(int day) const {

@@ -31,6 +31,9 @@ public:
     void UpdateBonus();
     /// Collects the idle income so many times over.
     void GetOnlineBonus_2(float times);
+    /// The gold that a claim of so many idle seconds pays, so many times over, with the idle reward's training: 166 an
+    /// idle minute, whatever the level. The money boosts of every gain come on top when it is credited.
+    static uint64_t IdleMoney(uint32_t seconds, float times);
     /// Pays the sign-in reward of a day, counted from 0.
     void GetSingeBonus(int day) const;
     void StartNewDay();

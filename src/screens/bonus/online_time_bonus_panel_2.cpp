@@ -6,6 +6,11 @@
 #include "ui/parts/looks.h"
 
 namespace ember {
+namespace {
+
+constexpr uint32_t secondsInHour = 3600;
+
+}  // namespace
 
 void OnlineTimeBonusPanel_2::OnCreate() {
     CloseOnTap(closeBtn);
@@ -27,7 +32,9 @@ void OnlineTimeBonusPanel_2::OnPassFinishUpdate(bool isWin) {
     if (!isWin) return;
     const uint64_t level = User().MaxPassLevel / 10 + 1;
     tipText->SetText(Translate("Panel_OnHook_2_Level") + ":" + ToText(level));
-    bonusText_1->SetText(UserDataGet::ConvertValueToString(level * 10000) + "/" + Translate("Panel_OnHook_2_OneHour"));
+    // What a claim after an hour pays: the level raises only the jade and the soul crystals.
+    const uint64_t hourly = SaveTimeBonusData::IdleMoney(secondsInHour, 1);
+    bonusText_1->SetText(UserDataGet::ConvertValueToString(hourly) + "/" + Translate("Panel_OnHook_2_OneHour"));
 }
 
 void OnlineTimeBonusPanel_2::OnMainTimerUpdate() {

@@ -17,16 +17,21 @@ void UpgradeRow::OnCreate() {
 }
 
 void UpgradeRow::UpdateNeedsMoney() {
-    const bool isForSale = !IsAtMaxLevel();
-    const bool isShort = isForSale && !CanPay();
-    maxLevelNode->SetActive(!isForSale);
-    needsItemNode->SetActive(isForSale);
-    moneyButton->SetActive(isForSale && !isShort);
-    ShowVideoButton(*videoButton, isShort && videos.Left() > 0, videos.position);
-    canNotNode->SetActive(isShort && videos.Left() <= 0);
-    if (!isForSale) return;
+    Offer offer = Offer::Buy;
+    if (IsAtMaxLevel()) {
+        offer = Offer::Nothing;
+    } else if (!CanPay()) {
+        offer = videos.Left() > 0 ? Offer::Video : Offer::Spent;
+    }
+    maxLevelNode->SetActive(offer == Offer::Nothing);
+    needsItemNode->SetActive(offer != Offer::Nothing);
+    moneyButton->SetActive(offer == Offer::Buy);
+    ShowVideoButton(*videoButton, offer == Offer::Video, videos.position);
+    canNotNode->SetActive(offer == Offer::Spent);
+    buyPlace.Show(offer, offer == Offer::Buy ? moneyButton.Get() : offer == Offer::Video ? videoButton.Get() : nullptr);
+    if (offer == Offer::Nothing) return;
     const std::string price = UserDataGet::ConvertValueToString(Price());
-    needsText->SetText(isShort ? _Expand::AddColor(price, redColor) : price);
+    needsText->SetText(offer == Offer::Buy ? price : _Expand::AddColor(price, redColor));
 }
 
 void UpgradeRow::Buy() {

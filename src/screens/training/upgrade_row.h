@@ -50,12 +50,15 @@ protected:
 
 private:
     friend class UpgradePanel;
+    /// What the place of `moneyButton` offers.
+    enum class Offer { Nothing, Buy, Video, Spent };
 
     bool CanPay() const { return (IsPaidInJade() ? User().Jade : User().Money) >= Price(); }
     void Buy();
     void RaiseForVideo();
 
     UpgradeVideos videos;
+    ButtonPlace buyPlace;
 };
 
 /// A list of such rows under the count of today's videos.

@@ -150,6 +150,7 @@ void SwordUI::SetForgeBtn() {
     forgeBtn->SetActive(evolves);
     videoBtn->SetActive(false);
     forgeText->SetText(Translate("Panel_Weapon_Export"));
+    forgePlace.Show(evolves ? Offer::Evolve : Offer::Nothing, forgeBtn.Get());
 }
 
 void SwordUI::ShowOreCosts(const std::vector<OreData>& needs) {
@@ -172,6 +173,7 @@ void SwordUI::ShowForgeOffer() {
     ShowVideoButton(*videoBtn, offersVideo, VxRVPositionName::RV_SwordUpgrade);
     forgeBtn->SetActive(!offersVideo);
     moneyText->SetText(CostText(UserDataGet::ConvertValueToString(cost), canPay));
+    forgePlace.Show(offersVideo ? Offer::Video : Offer::Forge, offersVideo ? videoBtn.Get() : forgeBtn.Get());
 }
 
 void SwordUI::OnforgeBtnClick() {

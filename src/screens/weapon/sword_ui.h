@@ -62,12 +62,17 @@ public:
     void OnAddAffixBtnClick();
 
 private:
+    /// What the place of `forgeBtn` offers.
+    enum class Offer { Nothing, Evolve, Forge, Video };
+
     void OnCreate() override;
     void ShowOreCosts(const std::vector<OreData>& needs);
     void ShowForgeOffer();
     bool TryEvolve(SwordData& sword);
     bool TryHammer(SwordData& sword);
     void OnVideoBtnClick();
+
+    ButtonPlace forgePlace;
 };
 
 }  // namespace ember

@@ -115,7 +115,14 @@ void WeaponPanel::AddBuyCard() {
     const Ref<SwordAddUI> card = Tables().SwordAddUIPrefab.Instantiate<SwordAddUI>(*swordContentParent);
     if (!_QelLog::IsNotNull(card)) return;
     card->Init(static_cast<int>(User().PlayerSwordList.size()) - 1);
-    card->addBtnCallBack = [this] { UpdatePanel_1(); };
+    card->addBtnCallBack = [this] {
+        UpdatePanel_1();
+        // The new sword's card now lies where this one was, under the finger that bought it.
+        const size_t newest = User().PlayerSwordList.size() - 1;
+        SwordUI* added =
+            newest < swordContentParent->ChildCount() ? swordContentParent->Child(newest).Get<SwordUI>() : nullptr;
+        if (added) added->forgeBtn->HoldTaps();
+    };
     OfferToTutorial(*card->addSwordBtn, {buyStep});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ServerBackLoginInfo {
                 json["first_login"].Int(), json["display_name"].Text(), json["photo_url"].Text(),
                 json["email"].Text()};
     }
+    /// Why its account cannot be kept, or nothing when it can.
+    std::optional<std::string> Flaw() const;
 };
 
 struct ServerBackBindInfo {
@@ -34,6 +37,8 @@ struct ServerBackBindInfo {
     static ServerBackBindInfo FromJson(const Json& json) {
         return {json["user_id"].Text(), json["token"].Text(), json["user_ids"].Texts()};
     }
+    /// Why its account, or one of the two users it offers, cannot be kept; nothing when they can.
+    std::optional<std::string> Flaw() const;
 };
 
 struct ServerBackUserDetailInfo {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -56,41 +55,11 @@ void ReportResult(const LoginInfo& info, std::string_view successEvent, std::str
     }
 }
 
-/// Real user ids and tokens are far shorter; anything longer would ride along in every later request.
-constexpr size_t mostAccountTextBytes = 128;
-
-/// Why a user id or token of the server's cannot be stored or offered, or nothing when it can. An empty one would
-/// leave the account with no user, and a control character would break the lines that carry it.
-std::optional<std::string> FlawOf(std::string_view name, std::string_view text) {
-    if (text.empty()) return fmt::format("empty {} by server.", name);
-    const bool hasControl = std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
-    if (text.size() > mostAccountTextBytes || hasControl) return fmt::format("bad {} by server.", name);
-    return std::nullopt;
-}
-
-std::optional<std::string> FlawOfAccount(std::string_view userId, std::string_view token) {
-    if (auto flaw = FlawOf("userID", userId)) return flaw;
-    return FlawOf("token", token);
-}
-
-std::optional<std::string> FlawOf(const ServerBackLoginInfo& data) {
-    return FlawOfAccount(data.user_id, data.token);
-}
-
-/// A bind that offers two users to choose from names no account of its own.
-std::optional<std::string> FlawOf(const ServerBackBindInfo& data) {
-    if (data.user_ids.size() != 2) return FlawOfAccount(data.user_id, data.token);
-    for (const std::string& userId : data.user_ids) {
-        if (auto flaw = FlawOf("userID", userId)) return flaw;
-    }
-    return std::nullopt;
-}
-
 /// A reply of success whose account cannot be kept is a failure, and passes on none of its data.
 template <class Data>
 VxServer::Callback<Data> RequiringUser(VxServer::Callback<Data> reply) {
     return [reply = std::move(reply)](int code, const std::string& message, const Data& data) {
-        const std::optional<std::string> flaw = code == 0 ? FlawOf(data) : std::nullopt;
+        const std::optional<std::string> flaw = code == 0 ? data.Flaw() : std::nullopt;
         if (flaw) {
             reply(-1, *flaw, Data{});
         } else {

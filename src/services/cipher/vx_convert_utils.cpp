@@ -12,21 +12,27 @@
 namespace ember {
 namespace {
 
-/// The length of the UTF-8 character that `bytes` begin with; 0 when they begin with none.
-size_t CharacterLength(std::string_view bytes) {
+/// The UTF-8 character that `bytes` begin with; a length of 0 when they begin with none.
+struct Character {
+    char32_t code = 0;
+    size_t length = 0;
+};
+
+Character ReadCharacter(std::string_view bytes) {
     constexpr std::array<uint32_t, 5> leastOfLength{0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<uint8_t>(bytes.front());
     const auto length = static_cast<size_t>(std::countl_one(lead));
-    if (length == 0) return 1;
-    if (length == 1 || length > 4 || length > bytes.size()) return 0;
+    if (length == 0) return {lead, 1};
+    if (length == 1 || length > 4 || length > bytes.size()) return {};
 
-    uint32_t code = lead & (0x7FU >> length);
+    char32_t code = lead & (0x7FU >> length);
     for (const char byte : bytes.substr(1, length - 1)) {
-        if (!IsContinuationByte(byte)) return 0;
+        if (!IsContinuationByte(byte)) return {};
         code = code << 6 | (byte & 0x3F);
     }
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= leastOfLength[length] && code <= 0x10FFFF && !isSurrogate ? length : 0;
+    if (code < leastOfLength[length] || code > 0x10FFFF || isSurrogate) return {};
+    return {code, length};
 }
 
 }  // namespace
@@ -60,11 +66,22 @@ int VxConvertUtils::HexToDec(char digit) {
 std::string VxConvertUtils::BytesToText(std::string_view bytes) {
     std::string text;
     while (!bytes.empty()) {
-        const size_t length = CharacterLength(bytes);
+        const size_t length = ReadCharacter(bytes).length;
         text += length > 0 ? bytes.substr(0, length) : "\uFFFD";
         bytes.remove_prefix(length > 0 ? length : 1);
     }
     return text;
+}
+
+std::optional<std::u32string> VxConvertUtils::TextToCharacters(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const Character character = ReadCharacter(text);
+        if (character.length == 0) return std::nullopt;
+        characters += character.code;
+        text.remove_prefix(character.length);
+    }
+    return characters;
 }
 
 std::string VxConvertUtils::AsciiMd5(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
 
     /// What is not UTF-8 becomes the replacement character.
     static std::string BytesToText(std::string_view bytes);
+    /// The characters of a UTF-8 text; nothing when it is not UTF-8.
+    static std::optional<std::u32string> TextToCharacters(std::string_view text);
     /// The lower-case MD5 of a text in which each character outside ASCII counts as "?".
     static std::string AsciiMd5(std::string_view text);
 };

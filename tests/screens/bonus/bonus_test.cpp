@@ -62,6 +62,29 @@ TEST_F(BonusTest, IdleIncomeNeedsAMinuteAndAVideoDoublesIt) {
     }
 }
 
+TEST_F(BonusTest, TheGoldShownForAnHourIsWhatAnHourPays) {
+    struct Case {
+        int best;
+        float idleTraining;
+        uint64_t hourly;
+    };
+    // 166 an idle minute whatever the level, and the idle training's percent on top.
+    for (const auto& [best, idleTraining, hourly] :
+         {Case{5, 0, 9960}, {125, 2, 10159}, {125, 25, 12450}, {995, 60, 15936}}) {
+        SCOPED_TRACE(best);
+        StartAtLevel(best);
+        for (const auto& exercise : User().PlayerExerciseList) {
+            if (exercise->exerciseEnum == ExerciseEnum::OnHookAwardUp) exercise->value = idleTraining;
+        }
+        Bonuses().OnlineTimeBonusCounter_2 = 3600;
+        Tap("RightUIController.OnlineTimeBonusBtn_2");
+        const std::string shown = TextOf("OnlineTimeBonusPanel_2.bonusText_1");
+        Tap("OnlineTimeBonusPanel_2.getBonusBtn");
+        EXPECT_EQ(User().RewardPool_Money, hourly);
+        EXPECT_EQ(shown, UserDataGet::ConvertValueToString(hourly) + "/hour");
+    }
+}
+
 TEST_F(BonusTest, SignInRunsThroughSevenDaysAndStartsAgain) {
     StartAtLevel(10);
     int day = 0;
