@@ -16,7 +16,7 @@ namespace {
 /// ends the game would otherwise replace the one that could bring the player back.
 constexpr double trialSeconds = 60;
 constexpr double goodCopySeconds = 600;
-/// Long enough for the loading cover to lift, and for one notice to be read before the next.
+/// Long enough for the loading cover to lift.
 constexpr double noticeSeconds = 3;
 
 std::string DataPath(std::string_view name) {
@@ -109,8 +109,10 @@ bool SaveKeeper::Save(UserData& user) {
     const std::string text = StateToJson(user);
     const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
     if (isSaved && (isGoodCopyDue || Now() >= nextGoodCopyTime)) RefreshGoodCopy(user, text);
+    isFailing = !isSaved;
+    // Once in a run: the mark of the game's interface stays while saves fail.
     if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
-    ShowNextNotice();
+    ShowNotices();
     return isSaved;
 }
 
@@ -158,11 +160,12 @@ void SaveKeeper::Tell(std::string_view term) {
     notices.push_back(term);
 }
 
-void SaveKeeper::ShowNextNotice() {
-    if (notices.empty() || Now() < nextNoticeTime) return;
-    nextNoticeTime = Now() + noticeSeconds;
-    Presentation::Show(PanelKind::Notice, Translate(notices.front()));
-    notices.pop_front();
+/// Each waits for the player to read it, behind the one before.
+void SaveKeeper::ShowNotices() {
+    if (Now() < nextNoticeTime) return;
+    for (const std::string_view term : std::exchange(notices, {})) {
+        Presentation::Show(PanelKind::Message, Translate(term));
+    }
 }
 
 }  // namespace ember

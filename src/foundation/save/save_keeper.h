@@ -20,6 +20,8 @@ public:
     LoadedState Load();
     /// False when the write failed, which leaves the previous state.
     bool Save(UserData& user);
+    /// The last save failed, and the state held now is not kept.
+    bool IsFailing() const { return isFailing; }
     /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds.
     void KeepNextAsGoodCopy() { isGoodCopyDue = true; }
     /// False while a save asked to become the good copy has not become it. That is also so while the state has less
@@ -47,13 +49,14 @@ private:
     /// Unless the state has less progress than the good copy.
     void RefreshGoodCopy(const UserData& user, std::string_view text);
     void Tell(std::string_view term);
-    void ShowNextNotice();
+    void ShowNotices();
 
     std::optional<std::string> unreadable;
     double nextGoodCopyTime = 0;
     Progress goodCopyProgress;
     bool isGoodCopyDue = false;
     bool hasToldOfLess = false;
+    bool isFailing = false;
     bool hasToldOfFailure = false;
     std::deque<std::string_view> notices;
     double nextNoticeTime = 0;

@@ -27,7 +27,7 @@ protected:
             Play(1);
             GameSet::instance().SaveUserData();
         }
-        return std::exchange(Panel(PanelKind::Notice).messages, {});
+        return std::exchange(Panel(PanelKind::Message).messages, {});
     }
 };
 
