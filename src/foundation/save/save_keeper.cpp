@@ -71,8 +71,10 @@ bool SetAside(std::string_view text) {
 
 }  // namespace
 
+/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state.
 SaveKeeper::Progress SaveKeeper::Progress::Of(const UserData& user) {
-    return {user.isTeachCom, user.MaxPassLevel, user.UnlockedWeaponLevel};
+    return {user.isTeachCom, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
+            std::clamp(user.UnlockedWeaponLevel, 0, static_cast<int>(Tables().SwordList.size()) - 1)};
 }
 
 bool SaveKeeper::Progress::IsBehind(const Progress& other) const {

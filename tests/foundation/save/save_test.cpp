@@ -257,6 +257,14 @@ TEST_F(SaveTest, AGoodCopyIsNeverReplacedByAStateWithLessProgress) {
     User().Money = 90;
     NoticesOver(1);
     EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 90) << "asked for, and now as far on";
+
+    // A copy beyond the highest weapon level would stay ahead of every state that the repair lets be.
+    NextRun();
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), R"({"isTeachCom": true, "UnlockedWeaponLevel": 999})"));
+    StartWith(R"("Money": 100, "UnlockedWeaponLevel": 999)");
+    GameSet::instance().KeepNextSaveAsGoodCopy();
+    NoticesOver(1);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 100);
 }
 
 TEST_F(SaveTest, TheGoodCopyOutlivesADamagedStoreAndARunThatNeverSaved) {
