@@ -18,7 +18,7 @@ public:
     Ref<UI> autoAttackPanel, moneyUpPanel, mpUpPanel, speedUpPanel, getPickAxePanel;
     Ref<UI> getSwordAffixPanel, getLMAffixPanel, passFinishPanel, evolveCompletePanel, oreChestPanel, weaponMessPanel;
     Ref<UI> outfitMessPanel, getOutfitPanel, salvageOutfitPanel, rewardOutfitPanel, rewardGroupPanel;
-    Ref<UI> floatTipPanel, TeachPanel, IsVideoForgePanel, getJadePanel, getSoulsPanel;
+    Ref<UI> floatTipPanel, messagePanel, TeachPanel, IsVideoForgePanel, getJadePanel, getSoulsPanel;
     Ref<UI> exerclePanel, orePanel, skillPanel, venturePanel, weaponPanel;
     Ref<AudioSource> BGM;
     Ref<Node> CashNode;
@@ -38,8 +38,8 @@ public:
            codexPanel, signInBonusPanel, autoAttackPanel, moneyUpPanel, mpUpPanel, speedUpPanel, getPickAxePanel,
            getSwordAffixPanel, getLMAffixPanel, passFinishPanel, evolveCompletePanel, oreChestPanel, weaponMessPanel,
            outfitMessPanel, getOutfitPanel, salvageOutfitPanel, rewardOutfitPanel, rewardGroupPanel, floatTipPanel,
-           TeachPanel, IsVideoForgePanel, getJadePanel, getSoulsPanel, exerclePanel, orePanel, skillPanel, venturePanel,
-           weaponPanel, BGM, CashNode, CashLab, player, ItemCreaterParent, TipsUIParent, TopUINode)
+           messagePanel, TeachPanel, IsVideoForgePanel, getJadePanel, getSoulsPanel, exerclePanel, orePanel, skillPanel,
+           venturePanel, weaponPanel, BGM, CashNode, CashLab, player, ItemCreaterParent, TipsUIParent, TopUINode)
 
     void HideAllUI();
     void StartGame();

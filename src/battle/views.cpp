@@ -67,6 +67,7 @@ class ScenePanels final : public PanelsView {
             case PanelKind::SoulsOffer: return manager->getSoulsPanel;
             case PanelKind::RewardList: return manager->rewardGroupPanel;
             case PanelKind::Notice: return manager->floatTipPanel;
+            case PanelKind::Message: return manager->messagePanel;
             case PanelKind::Tutorial: return manager->TeachPanel;
         }
         return nullptr;

@@ -5,6 +5,7 @@
 #include "ui/dialogs/float_tip_panel.h"
 #include "ui/dialogs/get_award_panel.h"
 #include "ui/dialogs/loading_panel.h"
+#include "ui/dialogs/message_panel.h"
 #include "ui/dialogs/pass_finish_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
 #include "ui/dialogs/reward_ui.h"
@@ -15,6 +16,7 @@
 #include "ui/hud/pass_ui_controller.h"
 #include "ui/hud/player_skill_of_button_ui.h"
 #include "ui/hud/right_ui_controller.h"
+#include "ui/hud/save_mark.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/panels/pages.h"
 #include "ui/parts/language_images.h"
@@ -27,11 +29,12 @@
 namespace ember {
 
 void AddUiComponents(ComponentTypes& types) {
-    types.Add<FeedbackPanel, FloatTipPanel, GetAwardPanel, LoadingPanel, PassFinishPanel, RewardGroupPanel, RewardUI,
-              BottomUIController, DownNodeUIController, LeftUIController, PanelBtnController, PassUIController,
-              PlayerSkillOfButtonUI, RightUIController, TopBarController, GameUI, MainPageUI, StoreUI, GameOverUI,
-              AutoAttackPanel, MoneyUpPanel, PowerUpPanel, SpeedUpPanel, FriendPanel, ExerclsePanel, I2_Sprite, LangIma,
-              UI_anim_Bt, ContentSizeFitter, SettingUI, CourseManager, TeachUI, TipFingerUI>();
+    types
+        .Add<FeedbackPanel, FloatTipPanel, GetAwardPanel, LoadingPanel, MessagePanel, PassFinishPanel, RewardGroupPanel,
+             RewardUI, BottomUIController, DownNodeUIController, LeftUIController, PanelBtnController, PassUIController,
+             PlayerSkillOfButtonUI, RightUIController, SaveMark, TopBarController, GameUI, MainPageUI, StoreUI,
+             GameOverUI, AutoAttackPanel, MoneyUpPanel, PowerUpPanel, SpeedUpPanel, FriendPanel, ExerclsePanel,
+             I2_Sprite, LangIma, UI_anim_Bt, ContentSizeFitter, SettingUI, CourseManager, TeachUI, TipFingerUI>();
 }
 
 }  // namespace ember

@@ -1,9 +1,11 @@
 #include "battle/levels/enemies_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/storage/save_store.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "support/full_disk.h"
 #include "ui/dialogs/get_award_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
 #include "ui/parts/language_images.h"
@@ -141,6 +143,57 @@ TEST_F(DialogsTest, ANewNoticeReplacesTheOldWithAFullHold) {
     EXPECT_EQ(Manager().floatTipPanel->bg->Alpha(), 1);
     Wait(1.2f);
     EXPECT_FALSE(Shown("FloatTipPanel"));
+}
+
+TEST_F(DialogsTest, WhileSavesFailTheDialogComesOnceAndTheMarkStaysUntilASaveSucceeds) {
+    StartPlaying();
+    Wait(2);
+    EXPECT_FALSE(Shown("SaveMark.markBtn"));
+    for (const bool isFirstFailure : {true, false}) {
+        SCOPED_TRACE(isFirstFailure ? "the first failure" : "a later one");
+        {
+            const FullDisk fullDisk;
+            Wait(1.5f);
+            EXPECT_TRUE(Shown("SaveMark.markBtn"));
+            EXPECT_EQ(Shown("MessagePanel"), isFirstFailure);
+            if (isFirstFailure) {
+                EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed"));
+                Wait(30);
+                ASSERT_TRUE(Shown("MessagePanel")) << "it waits to be read";
+                Tap("MessagePanel.okBtn");
+            }
+            Wait(30);
+            EXPECT_FALSE(Shown("MessagePanel"));
+            EXPECT_TRUE(Shown("SaveMark.markBtn"));
+
+            Tap("SaveMark.markBtn");
+            EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed")) << "the mark says why";
+            Tap("MessagePanel.okBtn");
+        }
+        Wait(1.5f);
+        EXPECT_FALSE(Shown("SaveMark.markBtn"));
+    }
+}
+
+TEST_F(DialogsTest, ADamagedSavesNoticeWaitsToBeReadAndNoticesQueue) {
+    StartPlaying(R"("Money": 70)");
+    Wait(61);
+    App<SaveStore>().Set("GameData", "{broken");
+    Restart();
+    ASSERT_TRUE(PlayUntil([&] { return Shown("MessagePanel"); }, 10));
+    EXPECT_EQ(User().Money, 70);
+    EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_Restored"));
+    {
+        const FullDisk fullDisk;
+        Wait(30);
+        EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_Restored"));
+        Tap("MessagePanel.okBtn");
+        Wait(1);
+        EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed")) << "next, behind it";
+        Tap("MessagePanel.okBtn");
+    }
+    Wait(1);
+    EXPECT_FALSE(Shown("MessagePanel"));
 }
 
 TEST_F(DialogsTest, FeedbackNeedsAChoiceAndClosingClearsIt) {

@@ -76,7 +76,19 @@ public:
 };
 
 /// The panels that rules open.
-enum class PanelKind { Store, Subscription, OutfitOffer, SignIn, JadeOffer, SoulsOffer, RewardList, Notice, Tutorial };
+/// `Notice` is a tip that fades by itself; `Message` waits for the player's OK.
+enum class PanelKind {
+    Store,
+    Subscription,
+    OutfitOffer,
+    SignIn,
+    JadeOffer,
+    SoulsOffer,
+    RewardList,
+    Notice,
+    Message,
+    Tutorial
+};
 
 class PanelsView {
 public:

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/folders.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
@@ -14,7 +16,7 @@ namespace {
 /// ends the game would otherwise replace the one that could bring the player back.
 constexpr double trialSeconds = 60;
 constexpr double goodCopySeconds = 600;
-/// Long enough for the loading cover to lift, and for one notice to be read before the next.
+/// Long enough for the loading cover to lift.
 constexpr double noticeSeconds = 3;
 
 std::string DataPath(std::string_view name) {
@@ -25,10 +27,33 @@ double Now() {
     return App<Clock>().RealTime();
 }
 
+/// The tutorial takes a new player through the first level to two swords of the first weapon level, and nothing
+/// else moves on until it is finished. Currencies, keys and outfits tell nothing, since the store sells them from the
+/// first minute. A state beyond this, with a margin, has been played after the tutorial.
+bool ShowsPlay(const UserData& user) {
+    constexpr int mostLevelsWon = 3;
+    constexpr int mostWeaponLevel = 2;
+    constexpr size_t mostSwords = 3;
+    const auto isForgedBeyond = [](const auto& sword) { return sword && sword->weaponLevel > mostWeaponLevel; };
+    return user.MaxPassLevel > mostLevelsWon || user.NowPassLevel > mostLevelsWon + 1 ||
+           user.UnlockedWeaponLevel > mostWeaponLevel || user.PlayerSwordList.size() > mostSwords ||
+           std::ranges::any_of(user.PlayerSwordList, isForgedBeyond);
+}
+
+/// A state whose tutorial reads as unfinished is dropped at the start. When it shows play, the flag has been lost to
+/// damage, as a flipped bit in its name does without breaking the JSON, and dropping it would end the game.
+LoadedState ReadState(std::string_view text) {
+    LoadedState loaded = StateFromJson(text);
+    if (!loaded.user->isTeachCom && ShowsPlay(*loaded.user)) {
+        throw UnreadableState("it shows play, but no finished tutorial");
+    }
+    return loaded;
+}
+
 /// No state when the text is not one.
 LoadedState TryRead(std::string_view source, std::string_view text) {
     try {
-        return StateFromJson(text);
+        return ReadState(text);
     } catch (const UnreadableState& error) {
         _QelLog::Error(source, fmt::format("cannot be read: {}", error.what()));
         return {};
@@ -46,6 +71,16 @@ bool SetAside(std::string_view text) {
 
 }  // namespace
 
+/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state.
+SaveKeeper::Progress SaveKeeper::Progress::Of(const UserData& user) {
+    return {user.isTeachCom, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
+            std::clamp(user.UnlockedWeaponLevel, 0, static_cast<int>(Tables().SwordList.size()) - 1)};
+}
+
+bool SaveKeeper::Progress::IsBehind(const Progress& other) const {
+    return isTutorialDone < other.isTutorialDone || bestLevel < other.bestLevel || weaponLevel < other.weaponLevel;
+}
+
 LoadedState SaveKeeper::Load() {
     nextGoodCopyTime = Now() + trialSeconds;
     nextNoticeTime = Now() + noticeSeconds;
@@ -53,7 +88,10 @@ LoadedState SaveKeeper::Load() {
     SaveStore& store = App<SaveStore>();
     std::optional<std::string> stored = store.Get(key);
     if (stored) {
-        if (LoadedState loaded = TryRead(key, *stored); loaded.user) return loaded;
+        if (LoadedState loaded = TryRead(key, *stored); loaded.user) {
+            goodCopyProgress = ProgressOfGoodCopy();
+            return loaded;
+        }
         unreadable = std::move(stored);
     }
 
@@ -61,6 +99,7 @@ LoadedState SaveKeeper::Load() {
     bool wasCopyUnreadable = false;
     LoadedState copy = LoadGoodCopy(wasCopyUnreadable);
     if (copy.user) {
+        goodCopyProgress = Progress::Of(*copy.user);
         Tell("Save_Restored");
     } else if (unreadable || wasCopyUnreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
         Tell("Save_StartedAnew");
@@ -71,9 +110,11 @@ LoadedState SaveKeeper::Load() {
 bool SaveKeeper::Save(UserData& user) {
     const std::string text = StateToJson(user);
     const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
-    if (isSaved && (isGoodCopyDue || Now() >= nextGoodCopyTime)) RefreshGoodCopy(text);
+    if (isSaved && (isGoodCopyDue || Now() >= nextGoodCopyTime)) RefreshGoodCopy(user, text);
+    isFailing = !isSaved;
+    // Once in a run: the mark of the game's interface stays while saves fail.
     if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
-    ShowNextNotice();
+    ShowNotices();
     return isSaved;
 }
 
@@ -91,10 +132,26 @@ bool SaveKeeper::SetUnreadableAside() {
     return !unreadable;
 }
 
-void SaveKeeper::RefreshGoodCopy(std::string_view text) {
+SaveKeeper::Progress SaveKeeper::ProgressOfGoodCopy() {
+    const std::optional<std::string> text = ReadFile(DataPath(goodCopyName));
+    if (!text) return {};
+    try {
+        return Progress::Of(*ReadState(*text).user);
+    } catch (const UnreadableState&) {
+        return {};  // The state that can be read replaces it.
+    }
+}
+
+void SaveKeeper::RefreshGoodCopy(const UserData& user, std::string_view text) {
     nextGoodCopyTime = Now() + goodCopySeconds;
+    const Progress progress = Progress::Of(user);
+    if (progress.IsBehind(goodCopyProgress)) {
+        if (!std::exchange(hasToldOfLess, true)) _QelLog::Warning(goodCopyName, "holds more progress, and is kept");
+        return;
+    }
     if (WriteFile(DataPath(goodCopyName), text)) {
         isGoodCopyDue = false;
+        goodCopyProgress = progress;
     } else {
         _QelLog::Warning(goodCopyName, "cannot be written");
     }
@@ -105,11 +162,12 @@ void SaveKeeper::Tell(std::string_view term) {
     notices.push_back(term);
 }
 
-void SaveKeeper::ShowNextNotice() {
-    if (notices.empty() || Now() < nextNoticeTime) return;
-    nextNoticeTime = Now() + noticeSeconds;
-    Presentation::Show(PanelKind::Notice, Translate(notices.front()));
-    notices.pop_front();
+/// Each waits for the player to read it, behind the one before.
+void SaveKeeper::ShowNotices() {
+    if (Now() < nextNoticeTime) return;
+    for (const std::string_view term : std::exchange(notices, {})) {
+        Presentation::Show(PanelKind::Message, Translate(term));
+    }
 }
 
 }  // namespace ember

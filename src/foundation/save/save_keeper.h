@@ -20,23 +20,43 @@ public:
     LoadedState Load();
     /// False when the write failed, which leaves the previous state.
     bool Save(UserData& user);
+    /// The last save failed, and the state held now is not kept.
+    bool IsFailing() const { return isFailing; }
     /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds.
     void KeepNextAsGoodCopy() { isGoodCopyDue = true; }
-    /// False while a save asked to become the good copy has not become it.
+    /// False while a save asked to become the good copy has not become it. That is also so while the state has less
+    /// progress than the good copy, which it never replaces.
     bool IsGoodCopyCurrent() const { return !isGoodCopyDue; }
 
 private:
+    /// What play has reached, by measures that only grow: a state behind another in any of them is an earlier or a
+    /// lesser one.
+    struct Progress {
+        bool isTutorialDone = false;
+        int bestLevel = 0;
+        int weaponLevel = 0;
+
+        static Progress Of(const UserData& user);
+        bool IsBehind(const Progress& other) const;
+    };
+
+    /// None when there is no good copy that can be read.
+    static Progress ProgressOfGoodCopy();
     /// `isUnreadable` tells a copy that is there but cannot be read from no copy at all.
     static LoadedState LoadGoodCopy(bool& isUnreadable);
     /// False while an unreadable save has nowhere to go, and so must stay where it is.
     bool SetUnreadableAside();
-    void RefreshGoodCopy(std::string_view text);
+    /// Unless the state has less progress than the good copy.
+    void RefreshGoodCopy(const UserData& user, std::string_view text);
     void Tell(std::string_view term);
-    void ShowNextNotice();
+    void ShowNotices();
 
     std::optional<std::string> unreadable;
     double nextGoodCopyTime = 0;
+    Progress goodCopyProgress;
     bool isGoodCopyDue = false;
+    bool hasToldOfLess = false;
+    bool isFailing = false;
     bool hasToldOfFailure = false;
     std::deque<std::string_view> notices;
     double nextNoticeTime = 0;

@@ -131,6 +131,10 @@ void GameSet::KeepNextSaveAsGoodCopy() {
     saves->KeepNextAsGoodCopy();
 }
 
+bool GameSet::IsSaveFailing() const {
+    return saves->IsFailing();
+}
+
 void GameSet::CheckUserData(const std::vector<std::string>& nullFields) {
     if (userData->isTeachCom) {
         LogMissingRecords(nullFields);

@@ -74,6 +74,8 @@ public:
     bool SaveUserData();
     /// The next save also becomes the good copy, which then holds all that this state holds.
     void KeepNextSaveAsGoodCopy();
+    /// The last save failed: what the player does now is not kept.
+    bool IsSaveFailing() const;
     /// Starts a new day if there is one or `isReset` asks for it; otherwise credits the time away.
     void InitNowDay(bool isReset);
     static void InitSDK();

@@ -8,6 +8,7 @@
 #include "engine/graphics/view/view.h"
 #include "engine/language/language.h"
 #include "screens/feature_test.h"
+#include "support/full_disk.h"
 
 namespace ember {
 namespace {
@@ -274,11 +275,18 @@ TEST_P(TourTest, ScreensThatNoButtonLeadsTo) {
         Look(name);
         panel.HideUI();
     }
-    for (const char* notice : {"Save_WriteFailed", "Save_StartedAnew", "TipMess_BackpackFull"}) {
-        ShowTip(notice);
-        Look(notice);
-        Wait(3);
+    {
+        // The first save that fails brings its dialog, and the mark that stays until a save succeeds.
+        const FullDisk fullDisk;
+        Wait(1.5f);
     }
+    Look("Save_WriteFailed", 0);
+    Tap("MessagePanel.okBtn");
+    Manager().messagePanel->ShowUI(Translate("Save_StartedAnew"));
+    Look("Save_StartedAnew");
+    Tap("MessagePanel.okBtn");
+    ShowTip("TipMess_BackpackFull");
+    Look("TipMess_BackpackFull");
 }
 
 std::string NameOf(const testing::TestParamInfo<std::string_view>& language) {

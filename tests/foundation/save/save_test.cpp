@@ -27,7 +27,7 @@ protected:
             Play(1);
             GameSet::instance().SaveUserData();
         }
-        return std::exchange(Panel(PanelKind::Notice).messages, {});
+        return std::exchange(Panel(PanelKind::Message).messages, {});
     }
 };
 
@@ -186,6 +186,85 @@ TEST_F(SaveTest, WithNoGoodCopyThePlayerIsToldOfTheNewStart) {
     EXPECT_THAT(NoticesOver(10), ElementsAre(Translate("Save_StartedAnew")));
     ComeBack(0);
     EXPECT_THAT(NoticesOver(10), IsEmpty());
+}
+
+TEST_F(SaveTest, AStateThatShowsPlayButNoFinishedTutorialIsDamagedAndOneThatDoesNotIsDropped) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool isDamaged;
+        bool hasGoodCopy = true;
+    };
+    const std::string play = R"("Money": 777777, "NowPassLevel": 301, "MaxPassLevel": 300)";
+    const Case cases[] = {
+        {"a bit flipped in the flag's name", R"({"isTeachCoe": true, )" + play + "}", true},
+        {"the same with no good copy", R"({"isTeachCoe": true, )" + play + "}", true, false},
+        {"the flag missing", "{" + play + "}", true},
+        {"the flag null", R"({"isTeachCom": null, )" + play + "}", true},
+        {"the flag false", R"({"isTeachCom": false, )" + play + "}", true},
+        {"the flag false beside a forged sword", R"({"isTeachCom": false, "PlayerSwordList": [{"weaponLevel": 7}]})",
+         true},
+        // As a player leaves it who bought jade before the tutorial ended.
+        {"an unfinished tutorial", R"({"isTeachCom": false, "Money": 30, "Jade": 2000, "NowPassLevel": 2})", false},
+        {"an unfinished tutorial without the flag", R"({"NowPassLevel": 2, "MaxPassLevel": 1})", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        NextRun();
+        for (const std::string& file : ListFiles(dataFolder.Path())) RemoveFile(PathOf(file));
+        StartWith(R"("Money": 70, "NowPassLevel": 41, "MaxPassLevel": 40)");
+        NoticesOver(test.hasGoodCopy ? 60 : 0);
+        NextRun();
+        Store(test.stored);
+        StartUp();
+
+        const Texts told = NoticesOver(80);
+        const bool isRestored = test.isDamaged && test.hasGoodCopy;
+        EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(isRestored ? 70 : 0, isRestored));
+        if (test.isDamaged) {
+            EXPECT_THAT(told, ElementsAre(Translate(isRestored ? "Save_Restored" : "Save_StartedAnew")));
+            EXPECT_EQ(ReadFile(PathOf("GameData.unreadable-1.json")), test.stored);
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_FALSE(PathExists(PathOf("GameData.unreadable-1.json")));
+        }
+        if (test.hasGoodCopy) {
+            EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
+        }
+    }
+}
+
+TEST_F(SaveTest, AGoodCopyIsNeverReplacedByAStateWithLessProgress) {
+    StartWith(R"("Money": 70, "NowPassLevel": 301, "MaxPassLevel": 300, "UnlockedWeaponLevel": 20)");
+    NoticesOver(60);
+    for (const char* lesser :
+         {R"({"NowPassLevel": 2})",
+          R"({"isTeachCom": true, "NowPassLevel": 201, "MaxPassLevel": 200, "UnlockedWeaponLevel": 20})",
+          R"({"isTeachCom": true, "NowPassLevel": 301, "MaxPassLevel": 300, "UnlockedWeaponLevel": 5})"}) {
+        SCOPED_TRACE(lesser);
+        NextRun();
+        Store(lesser);
+        StartUp();
+        NoticesOver(61);
+        GameSet::instance().KeepNextSaveAsGoodCopy();
+        NoticesOver(1);
+        EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
+    }
+    EXPECT_EQ(Logged("holds more progress, and is kept"), 1) << "once in a run";
+
+    User().MaxPassLevel = 300;
+    User().UnlockedWeaponLevel = 20;
+    User().Money = 90;
+    NoticesOver(1);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 90) << "asked for, and now as far on";
+
+    // A copy beyond the highest weapon level would stay ahead of every state that the repair lets be.
+    NextRun();
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), R"({"isTeachCom": true, "UnlockedWeaponLevel": 999})"));
+    StartWith(R"("Money": 100, "UnlockedWeaponLevel": 999)");
+    GameSet::instance().KeepNextSaveAsGoodCopy();
+    NoticesOver(1);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 100);
 }
 
 TEST_F(SaveTest, TheGoodCopyOutlivesADamagedStoreAndARunThatNeverSaved) {

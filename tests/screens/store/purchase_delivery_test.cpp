@@ -287,6 +287,38 @@ TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
     EXPECT_EQ(User().Jade, 2000u);
 }
 
+TEST_F(Delivery, APurchaseThatFindsNoRoomDuringTheTutorialPaysOnceAfterTheTutorialIsDropped) {
+    // The owed record cannot be written, so only the store can bring the purchase back once the state that holds it is
+    // dropped. The store starts late, and hands the order over while the tutorial is on screen.
+    Start({});
+    Until("LeftUIController.IAP_StoreBtn");
+    App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "");
+    Start({.sandbox = R"({"store": {"delay": 8}})"});
+    std::optional<FullDisk> fullDisk;
+    VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
+    handOver = [&fullDisk, take = handOver](const std::string& orderID, const std::string& productName,
+                                            const std::string& productID, bool purchaseResult,
+                                            const std::string& gameExtra, bool orderAlreadyExists) {
+        fullDisk.emplace();
+        take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
+    };
+    Until("LeftUIController.IAP_StoreBtn");
+    ASSERT_TRUE(PlayUntil([&] { return fullDisk.has_value(); }, 10)) << User().Jade;
+    Wait(2);
+    fullDisk.reset();
+    Wait(3);
+    ASSERT_FALSE(User().isTeachCom);
+    ASSERT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << "delivered into the tutorial's state";
+
+    for (const bool wasTutorialSkipped : {false, true}) {
+        RestartIntoGame();
+        Wait(9);
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << wasTutorialSkipped;
+        Option("SkipTheTutorial");
+        Wait(2);
+    }
+}
+
 TEST_F(Delivery, OrdersWithoutAnIdPayOnceEachWhenTheTutorialIsFinishedLater) {
     Start({});
     for (int i = 0; i < 2; ++i) InitUI::PurchaseCallback("", "", "com.emberloftsaga.soulstones1", true, "", false);
