@@ -108,9 +108,11 @@ bool SaveStore::Remove(std::string_view key) {
 }
 
 int SaveStore::OpenWhenFree() {
-    const double deadline = Seconds() + lockWaitSeconds;
+    // By the wall clock: the other program lets go in the world's time, whatever the run's clock says.
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::duration<double>(lockWaitSeconds);
     int result = Open();
-    for (; MeansBusy(result) && Seconds() < deadline; result = Open()) {
+    for (; MeansBusy(result) && steady_clock::now() < deadline; result = Open()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return result;
