@@ -11,8 +11,8 @@
 
 namespace ember {
 
-/// The game cannot start on its data folder: another copy of the game has the folder, or another program holds the save.
-/// `what()` says why for the log, and `forPlayer` in the player's language.
+/// The game cannot start on its data folder: another copy of the game has the folder, or another program holds the
+/// save. `what()` says why for the log, and `forPlayer` in the player's language.
 class CannotStart : public std::runtime_error {
 public:
     CannotStart(const std::string& what, std::string forPlayer)
@@ -40,8 +40,8 @@ public:
         bool scripted = false;
     };
 
-    /// Sets everything up. The first scene is created by the first frame. Throws `CannotStart` when another copy has the
-    /// data folder, or another program holds the save.
+    /// Sets everything up. The first scene is created by the first frame. Throws `CannotStart` when another copy has
+    /// the data folder, or another program holds the save.
     explicit Game(Options options);
 
     Application& GetApplication() { return application; }

@@ -72,7 +72,8 @@ TEST_F(DataFolderTest, NothingIsWrittenMadeOrChangedThroughALinkPlantedAtTheName
         chmod(target.c_str(), 0644);
         const bool isFolder = !std::filesystem::path(writer.name).has_extension();
         MakeParentFolders(folder.Path() + "/" + writer.name);
-        ASSERT_EQ(symlink((isFolder ? outside.Path() : target).c_str(), (folder.Path() + "/" + writer.name).c_str()), 0);
+        ASSERT_EQ(symlink((isFolder ? outside.Path() : target).c_str(), (folder.Path() + "/" + writer.name).c_str()),
+                  0);
 
         Start({.dataFolder = folder.Path(), .scene = "Game"});
         Wait(2);

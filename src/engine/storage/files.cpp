@@ -87,7 +87,8 @@ void RemoveBelow(int folder, const std::string& prefix, const std::function<bool
         struct stat status {};
         if (name == "." || name == ".." || fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(status.st_mode)) {
-            if (const Descriptor inner = EnterFolder(folder, name)) RemoveBelow(inner.Get(), prefix + name + "/", isToGo);
+            if (const Descriptor inner = EnterFolder(folder, name))
+                RemoveBelow(inner.Get(), prefix + name + "/", isToGo);
         } else if (S_ISREG(status.st_mode) && isToGo(prefix + name)) {
             unlinkat(folder, name.c_str(), 0);
         }

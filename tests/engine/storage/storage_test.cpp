@@ -207,10 +207,13 @@ TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
         {draft, mine},
         {fmt::format("{}.{}.part", PathOf("manifest"), gettid()), elsewhere + "/new"},
         {PathOf("linked"), elsewhere},
+        {PathOf("linked above"), PathOf("")},
     };
     for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
 
-    for (const char* name : {"version", "manifest", "linked/file"}) EXPECT_FALSE(WriteFile(PathOf(name), "planted"));
+    for (const char* name : {"version", "manifest", "linked/file", "linked above/elsewhere/file"}) {
+        EXPECT_FALSE(WriteFile(PathOf(name), "planted")) << name;
+    }
     EXPECT_EQ(ListFiles(elsewhere), std::vector<std::string>{"mine"});
     EXPECT_EQ(ReadFile(mine), "mine");
     EXPECT_FALSE(PathExists(PathOf("version")));
