@@ -77,6 +77,19 @@ std::string FolderOf(const std::string& path) {
     return where.has_parent_path() ? where.parent_path().string() : ".";
 }
 
+/// `OpenNewFile` in a folder that is open.
+std::FILE* OpenNewFileIn(int folder, const std::string& name) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+        unlinkat(folder, name.c_str(), 0);
+    }
+    // Whatever took the old file's place since, the exclusive creation refuses.
+    Descriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    std::FILE* stream = file ? fdopen(file.Get(), "wb") : nullptr;
+    if (stream) file.Release();
+    return stream;
+}
+
 void RemoveBelow(int folder, const std::string& prefix, const std::function<bool(const std::string&)>& isToGo) {
     std::vector<std::string> names;
     if (DIR* listing = fdopendir(dup(folder))) {
@@ -138,14 +151,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
-    MakeParentFolders(path);
-    const std::string draft = fmt::format("{}.{}.part", path, gettid());
-    std::FILE* file = OpenNewFile(draft);
+    // The draft is made and put in place in the folder as it was found, whatever takes the place of its path meanwhile.
+    const Descriptor folder = OpenFolder(FolderOf(path), true);
+    const std::string name = fs::path(path).filename();
+    const std::string draft = fmt::format("{}.{}.part", name, gettid());
+    std::FILE* file = folder ? OpenNewFileIn(folder.Get(), draft) : nullptr;
     // What is in the way of a draft that could not be made is not ours to remove.
     if (!file) return false;
     const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    RemoveFile(draft);
+    if (std::fclose(file) == 0 && isWritten && renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
+        return true;
+    }
+    unlinkat(folder.Get(), draft.c_str(), 0);
     return false;
 }
 
@@ -169,17 +186,7 @@ bool IsPlainFolder(const std::string& path) {
 
 std::FILE* OpenNewFile(const std::string& path) {
     const Descriptor folder = OpenFolder(FolderOf(path), false);
-    if (!folder) return nullptr;
-    const std::string name = fs::path(path).filename();
-    struct stat status {};
-    if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
-        unlinkat(folder.Get(), name.c_str(), 0);
-    }
-    // Whatever took the old file's place since, the exclusive creation refuses.
-    Descriptor file(openat(folder.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    std::FILE* stream = file ? fdopen(file.Get(), "wb") : nullptr;
-    if (stream) file.Release();
-    return stream;
+    return folder ? OpenNewFileIn(folder.Get(), fs::path(path).filename()) : nullptr;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
