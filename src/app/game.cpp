@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <fmt/core.h>
+
 #include "app/components.h"
 #include "app/init_ui.h"
 #include "engine/language/language.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log_file.h"
+#include "engine/storage/save_store.h"
 #include "platform/deployment.h"
 #include "platform/sandbox/sandbox.h"
 
@@ -22,6 +25,7 @@ Game::Game(Options options)
     MountBuiltInContent();
     HoldDataFolder(options.dataFolder);
     StartLogFile();
+    RequireFreeSave();
     AddGameComponents(App<ComponentTypes>());
     sandbox::Install({options.sandboxSettings, options.scripted});
     if (options.firstScene == "Game") InitUI::ConnectPurchases();  // The boot screen is being skipped.
@@ -32,8 +36,14 @@ void Game::HoldDataFolder(const std::string& folder) {
     try {
         dataLock.emplace(folder);
     } catch (const FolderTaken& taken) {
-        throw AlreadyRunning(taken.what(), Translate("Boot_AlreadyRunning"));
+        throw CannotStart(taken.what(), Translate("Boot_AlreadyRunning"));
     }
+}
+
+void Game::RequireFreeSave() {
+    if (App<SaveStore>().GetCondition() != SaveStore::Condition::InUse) return;
+    throw CannotStart(fmt::format("another program holds the save: {}", App<SaveStore>().LastError()),
+                      Translate("Boot_SaveInUse"));
 }
 
 }  // namespace ember

@@ -11,11 +11,11 @@
 
 namespace ember {
 
-/// Another copy of the game has the data folder. `what()` says so for the log, and `forPlayer` in the player's
-/// language.
-class AlreadyRunning : public std::runtime_error {
+/// The game cannot start on its data folder: another copy of the game has the folder, or another program holds the
+/// save. `what()` says why for the log, and `forPlayer` in the player's language.
+class CannotStart : public std::runtime_error {
 public:
-    AlreadyRunning(const std::string& what, std::string forPlayer)
+    CannotStart(const std::string& what, std::string forPlayer)
         : std::runtime_error(what), forPlayer(std::move(forPlayer)) {}
 
     std::string forPlayer;
@@ -40,8 +40,8 @@ public:
         bool scripted = false;
     };
 
-    /// Sets everything up. The first scene is created by the first frame. Throws `AlreadyRunning` when another copy has
-    /// the data folder.
+    /// Sets everything up. The first scene is created by the first frame. Throws `CannotStart` when another copy has
+    /// the data folder, or another program holds the save.
     explicit Game(Options options);
 
     Application& GetApplication() { return application; }
@@ -49,6 +49,8 @@ public:
 
 private:
     void HoldDataFolder(const std::string& folder);
+    /// Played on any other state, the game would soon save that over the one the other program holds.
+    static void RequireFreeSave();
 
     /// Taken once the player's language and its terms are known, so that a second copy can say why it ends. It is let
     /// go of last, after the run's last write.

@@ -18,7 +18,7 @@ int main() try {
         {.dataFolder = DefaultDataFolder(), .clock = std::make_unique<SystemClock>(), .seed = std::random_device()()});
     PlayInWindow(game.GetApplication(), title, "icons/app");
     return 0;
-} catch (const ember::AlreadyRunning& error) {
+} catch (const ember::CannotStart& error) {
     // Started from a menu, the game has no terminal to say it on.
     fmt::print(stderr, "{}\n", error.what());
     ember::ShowMessageWindow(title, error.forPlayer);

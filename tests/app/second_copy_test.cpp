@@ -29,7 +29,7 @@ TEST(SecondCopyTest, EndsBeforeTouchingTheFolderAndTellsThePlayerWhyInTheirLangu
         try {
             Game secondCopy(OnFolder(folder.Path(), language));
             ADD_FAILURE() << "the second copy started";
-        } catch (const AlreadyRunning& error) {
+        } catch (const CannotStart& error) {
             EXPECT_THAT(error.what(), HasSubstr(folder.Path()));
             told[language] = error.forPlayer;
         }

@@ -44,11 +44,8 @@ bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
 
 void BundleCache::RemoveDrafts() const {
     if (folder.empty()) return;
-    for (const std::string& file : ListFiles(folder)) {
-        // A link is no draft of ours; making a draft never goes through it.
-        const std::string path = folder + "/" + file;
-        if (file.ends_with(draftEnd) && IsPlainFile(path)) RemoveFile(path);
-    }
+    // A link is no draft of ours; making a draft never goes through it.
+    RemoveFilesBelow(folder, [](const std::string& file) { return file.ends_with(draftEnd); });
 }
 
 BundleFile BundleCache::Locate(const BundleInfo& bundle) const {

@@ -112,10 +112,10 @@ std::string PackageManifest::ToXml() const {
 }
 
 void PackageManifest::RemoveOtherFiles(const std::string& folder) const {
-    for (const std::string& file : ListFiles(folder)) {
+    RemoveFilesBelow(folder, [this](const std::string& file) {
         const bool isListed = std::ranges::count(bundles, file, &BundleInfo::file) > 0;
-        if (!isListed && file != versionFile && file != FileName(version)) RemoveFile(folder + "/" + file);
-    }
+        return !isListed && file != versionFile && file != FileName(version);
+    });
 }
 
 std::string BuiltInPackageFolder(const std::string& assetsFolder) {

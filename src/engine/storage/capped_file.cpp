@@ -1,20 +1,73 @@
 #include "engine/storage/capped_file.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes to the file only where it lies itself, in a folder reached through no link (`OpenFolder`).
+class CappedSink : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    CappedSink(const std::string& path, size_t maxBytes)
+        : folder(OpenFolder(fs::path(path).parent_path(), true)),
+          name(fs::path(path).filename()),
+          fullName(fs::path(path).stem().string() + ".1" + fs::path(path).extension().string()),
+          maxBytes(maxBytes) {
+        Open();
+        if (!file) Log::Error(fmt::format("{} cannot be written: {}", path, std::strerror(errno)));
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t text;
+        formatter_->format(message, text);
+        if (size > 0 && size + text.size() > maxBytes) {
+            // Renaming moves a link planted at the full file's name, and never what it leads to.
+            renameat(folder.Get(), name.c_str(), folder.Get(), fullName.c_str());
+            Open();
+        }
+        if (file && write(file.Get(), text.data(), text.size()) > 0) size += text.size();
+    }
+
+    void flush_() override {}  // Each line is written at once.
+
+private:
+    void Open() {
+        constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+        file = folder ? Descriptor(openat(folder.Get(), name.c_str(), flags, 0666)) : Descriptor();
+        struct stat status {};
+        size = file && fstat(file.Get(), &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+    }
+
+    Descriptor folder;
+    std::string name;
+    /// What the file becomes once it is full.
+    std::string fullName;
+    size_t maxBytes;
+    Descriptor file;
+    size_t size = 0;
+};
+
+}  // namespace
 
 CappedFile::CappedFile(const std::string& path, size_t maxBytes) : writer(std::make_shared<spdlog::logger>(path)) {
-    try {
-        writer->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1));
-    } catch (const spdlog::spdlog_ex& error) {
-        Log::Error(error.what());
-    }
+    writer->sinks().push_back(std::make_shared<CappedSink>(path, maxBytes));
     writer->set_pattern("%v");
-    writer->flush_on(spdlog::level::info);
     // The usual handler would fill the terminal while the disk is full.
     writer->set_error_handler([](const std::string&) {});
 }

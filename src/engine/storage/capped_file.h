@@ -11,7 +11,8 @@ class logger;
 namespace ember {
 
 /// A file of lines that never outgrows its cap: when "a.log" is full it becomes "a.1.log", in place of the one before.
-/// Lines that cannot be written are dropped. Any thread may append.
+/// Lines that cannot be written are dropped, and so are all of them while a link stands at the file's name or on the
+/// way to it. Any thread may append.
 class CappedFile {
 public:
     CappedFile(const std::string& path, size_t maxBytes);

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
@@ -10,6 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/core/folders.h"
+#include "engine/core/lifetime.h"
 
 namespace ember {
 namespace {
@@ -33,7 +37,108 @@ std::string XdgFolder(const char* variable, const char* belowHome) {
     return error ? folder.string() : resolved.string();
 }
 
+std::string WithoutEndSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+/// The way to a folder: where it starts, which is followed as it is, and the folders entered from there.
+struct Way {
+    std::string start;
+    std::vector<std::string> steps;
+};
+
+Way WayTo(const std::string& folder) {
+    const std::string target = WithoutEndSlashes(folder.empty() ? "." : folder);
+    const Folders* folders = FindApp<Folders>();
+    const std::string data = folders ? WithoutEndSlashes(folders->data) : "";
+    Way way;
+    std::string below;
+    if (!data.empty() && (target == data || target.starts_with(data + "/"))) {
+        way.start = data;
+        below = target.substr(data.size());
+    } else {
+        const fs::path where(target);
+        way.start = where.has_parent_path() ? where.parent_path().string() : ".";
+        below = where.filename().string();
+    }
+    for (const auto& step : fs::path(below)) {
+        if (!step.empty() && step != "/" && step != ".") way.steps.push_back(step.string());
+    }
+    return way;
+}
+
+Descriptor EnterFolder(int folder, const std::string& name) {
+    return Descriptor(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+std::string FolderOf(const std::string& path) {
+    const fs::path where(path);
+    return where.has_parent_path() ? where.parent_path().string() : ".";
+}
+
+/// `OpenNewFile` in a folder that is open.
+std::FILE* OpenNewFileIn(int folder, const std::string& name) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+        unlinkat(folder, name.c_str(), 0);
+    }
+    // Whatever took the old file's place since, the exclusive creation refuses.
+    Descriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    std::FILE* stream = file ? fdopen(file.Get(), "wb") : nullptr;
+    if (stream) file.Release();
+    return stream;
+}
+
+void RemoveBelow(int folder, const std::string& prefix, const std::function<bool(const std::string&)>& isToGo) {
+    std::vector<std::string> names;
+    if (DIR* listing = fdopendir(dup(folder))) {
+        while (const dirent* entry = readdir(listing)) names.emplace_back(entry->d_name);
+        closedir(listing);
+    }
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (name == "." || name == ".." || fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(status.st_mode)) {
+            if (const Descriptor inner = EnterFolder(folder, name))
+                RemoveBelow(inner.Get(), prefix + name + "/", isToGo);
+        } else if (S_ISREG(status.st_mode) && isToGo(prefix + name)) {
+            unlinkat(folder, name.c_str(), 0);
+        }
+    }
+}
+
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (number >= 0) close(number);
+}
+
+Descriptor OpenFolder(const std::string& path, bool make) {
+    const Way way = WayTo(path);
+    if (make) {
+        std::error_code ignored;  // The open below tells.
+        fs::create_directories(way.start, ignored);
+    }
+    Descriptor folder(open(way.start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& step : way.steps) {
+        if (!folder) break;
+        if (make) mkdirat(folder.Get(), step.c_str(), 0777);
+        folder = EnterFolder(folder.Get(), step);
+    }
+    return folder;
+}
+
+Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode) {
+    const Descriptor folder = OpenFolder(FolderOf(path), (flags & O_CREAT) != 0);
+    if (!folder) return {};
+    const std::string name = fs::path(path).filename();
+    return Descriptor(openat(folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
+void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo) {
+    if (const Descriptor opened = OpenFolder(folder, false)) RemoveBelow(opened.Get(), "", isToGo);
+}
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
@@ -46,14 +151,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
-    MakeParentFolders(path);
-    const std::string draft = fmt::format("{}.{}.part", path, gettid());
-    std::FILE* file = OpenNewFile(draft);
+    // The draft is made and put in place in the folder as it was found, whatever takes the place of its path meanwhile.
+    const Descriptor folder = OpenFolder(FolderOf(path), true);
+    const std::string name = fs::path(path).filename();
+    const std::string draft = fmt::format("{}.{}.part", name, gettid());
+    std::FILE* file = folder ? OpenNewFileIn(folder.Get(), draft) : nullptr;
     // What is in the way of a draft that could not be made is not ours to remove.
     if (!file) return false;
     const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    RemoveFile(draft);
+    if (std::fclose(file) == 0 && isWritten && renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
+        return true;
+    }
+    unlinkat(folder.Get(), draft.c_str(), 0);
     return false;
 }
 
@@ -76,19 +185,8 @@ bool IsPlainFolder(const std::string& path) {
 }
 
 std::FILE* OpenNewFile(const std::string& path) {
-    if (IsPlainFile(path)) RemoveFile(path);
-    const fs::path where(path);
-    const std::string folderPath = where.has_parent_path() ? where.parent_path().string() : ".";
-    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0) return nullptr;
-    // Whatever took the old file's place since, the exclusive creation refuses.
-    const int file =
-        openat(folder, where.filename().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    close(folder);
-    if (file < 0) return nullptr;
-    std::FILE* stream = fdopen(file, "wb");
-    if (!stream) close(file);
-    return stream;
+    const Descriptor folder = OpenFolder(FolderOf(path), false);
+    return folder ? OpenNewFileIn(folder.Get(), fs::path(path).filename()) : nullptr;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
@@ -102,8 +200,7 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 }
 
 void MakeParentFolders(const std::string& path) {
-    std::error_code ignored;  // Whatever uses the path next reports the failure.
-    fs::create_directories(fs::path(path).parent_path(), ignored);
+    OpenFolder(FolderOf(path), true);  // Whatever uses the path next reports a failure.
 }
 
 std::string DefaultDataFolder() {

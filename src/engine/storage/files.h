@@ -1,12 +1,50 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ember {
+
+/// An open file or folder, closed with its owner.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor();
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number, other.number);
+        return *this;
+    }
+
+    int Get() const { return number; }
+    /// The caller closes it.
+    int Release() { return std::exchange(number, -1); }
+    explicit operator bool() const { return number >= 0; }
+
+private:
+    int number = -1;
+};
+
+// A link planted in the data folder must not send a write, a change of mode or a removal elsewhere. So below the data
+// folder, which was followed once when the run began, a path is entered one folder at a time and never through a link.
+// Elsewhere only a path's last folder is held to that.
+
+/// The folder at `path`, made with the folders on the way when `make` is set; empty when it cannot be had.
+Descriptor OpenFolder(const std::string& path, bool make);
+/// Opens the file at `path` with these flags of open(2), never through a link, making its folders when it is to be
+/// created. Empty when it cannot be had: `errno` then says why, and ELOOP means a link is in the way.
+Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode = 0666);
+/// Removes the plain files at any depth of `folder` that `isToGo` picks by their paths below it. Links are not ours:
+/// they are neither followed nor removed.
+void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo);
 
 /// Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);

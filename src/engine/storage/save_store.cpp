@@ -6,8 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <system_error>
+#include <thread>
 
+#include "engine/core/clock.h"
 #include "engine/core/folders.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
@@ -22,12 +26,36 @@ bool MeansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+bool MeansBusy(int result) {
+    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+}
+
 /// SQLite gives its side files the permissions of the main one.
 void CreateForOwnerOnly(const std::string& path) {
     constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
-    if (chmod(path.c_str(), ownerOnly) == 0) return;
-    const int file = open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, ownerOnly);
-    if (file >= 0) close(file);
+    const Descriptor file = OpenInFolder(path, O_RDONLY | O_CREAT, ownerOnly);
+    if (file) fchmod(file.Get(), ownerOnly);
+}
+
+/// SQLite would follow a link planted at the file's name, and make its side files beside whatever it leads to.
+bool IsLinkInTheWay(const std::string& path) {
+    for (const char* end : {"", "-wal", "-shm", "-journal"}) {
+        struct stat status {};
+        if (lstat((path + end).c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return true;
+    }
+    return false;
+}
+
+/// The data folder is followed once, here, so that SQLite may refuse any link on the way to the file.
+std::string DataFolder() {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(App<Folders>().data, error);
+    return error ? App<Folders>().data : resolved.string();
+}
+
+double Seconds() {
+    if (const Clock* clock = FindApp<Clock>()) return clock->RealTime();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 /// SQLite's name for the file at `path`, with these options.
@@ -52,14 +80,14 @@ void SaveStore::Close::operator()(sqlite3* database) const {
 }
 
 SaveStore::SaveStore(std::string_view fileName, Access access)
-    : path(fmt::format("{}/{}", App<Folders>().data, fileName)), access(access) {
-    int result = Open();
+    : path(fmt::format("{}/{}", DataFolder(), fileName)), access(access) {
+    int result = OpenWhenFree();
     if (MeansDamage(result) && MoveAside()) {
         condition = Condition::Replaced;
-        result = Open();
+        result = OpenWhenFree();
     }
     if (result == SQLITE_OK) return;
-    condition = Condition::Unavailable;
+    condition = MeansBusy(result) ? Condition::InUse : Condition::Unavailable;
     Log::Error(fmt::format("{} cannot be opened: {}", path, lastError));
 }
 
@@ -79,19 +107,39 @@ bool SaveStore::Remove(std::string_view key) {
     return Write("DELETE FROM entries WHERE key = ?", {key});
 }
 
+int SaveStore::OpenWhenFree() {
+    // By the wall clock: the other program lets go in the world's time, whatever the run's clock says.
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::duration<double>(lockWaitSeconds);
+    int result = Open();
+    for (; MeansBusy(result) && steady_clock::now() < deadline; result = Open()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return result;
+}
+
 int SaveStore::Open() {
+    if (IsLinkInTheWay(path)) {
+        lastError = "a link stands in its place";
+        return SQLITE_CANTOPEN;
+    }
     MakeParentFolders(path);
     if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
     // SQLite would open a file that cannot be written as if it could, and make its side files with the same
     // permissions, which would then stay unwritable once the file is given back.
     const bool canWrite = !PathExists(path) || ::access(path.c_str(), W_OK) == 0;
     int result = canWrite ? ConnectToWrite() : SQLITE_READONLY;
-    if (result != SQLITE_OK && !MeansDamage(result)) result = ConnectToRead();
+    // A file that another program holds is not read around its lock: what it holds may be newer than what is on the
+    // disk.
+    const bool mayRead = result != SQLITE_OK && !MeansDamage(result) && !MeansBusy(result);
+    if (mayRead) result = ConnectToRead();
+    isReadOnly = mayRead && result == SQLITE_OK;
     if (result == SQLITE_OK) {
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } else {
         database.reset();
     }
+    nextWriteRetryTime = Seconds() + writeRetrySeconds;
     return result;
 }
 
@@ -117,12 +165,28 @@ int SaveStore::Connect(const std::string& name, int flags, const char* lockingMo
 }
 
 int SaveStore::ConnectToWrite() {
-    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     const int result = Connect(path, flags, "PRAGMA locking_mode = NORMAL");
     // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
     // The save must still load.
     if (result != SQLITE_IOERR && result != SQLITE_FULL && result != SQLITE_CANTOPEN) return result;
     return Connect(path, flags, "PRAGMA locking_mode = EXCLUSIVE");
+}
+
+bool SaveStore::ReconnectToWrite() {
+    nextWriteRetryTime = Seconds() + writeRetrySeconds;
+    if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
+    auto reading = std::move(database);
+    auto copy = std::move(readCopy);
+    if (ConnectToWrite() != SQLITE_OK) {
+        database = std::move(reading);
+        readCopy = std::move(copy);
+        return false;
+    }
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    isReadOnly = false;
+    Log::Info(fmt::format("{} can be written again", path));
+    return true;
 }
 
 int SaveStore::ConnectToRead() {
@@ -136,7 +200,9 @@ int SaveStore::ConnectToRead() {
 }
 
 int SaveStore::ConnectToReadAt(const std::string& file, const char* options) {
-    return Connect(FileUri(file, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "PRAGMA locking_mode = NORMAL");
+    // Only the copy, which lies in a folder of the system's choosing, may be reached through a link.
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | (file == path ? SQLITE_OPEN_NOFOLLOW : 0);
+    return Connect(FileUri(file, options), flags, "PRAGMA locking_mode = NORMAL");
 }
 
 int SaveStore::ConnectToCopy() {
@@ -181,6 +247,8 @@ bool SaveStore::MoveAside() const {
 }
 
 bool SaveStore::Write(const char* sql, std::initializer_list<std::string_view> arguments) {
+    // As a full disk is given room again, a folder may be given back: the writes then go on.
+    if (isReadOnly && Seconds() >= nextWriteRetryTime) ReconnectToWrite();
     const bool written = database && Run(sql, arguments) == SQLITE_OK;
     if (!written && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
     writesAreFailing = !written;

@@ -21,9 +21,18 @@ public:
         Sound,
         /// The file was damaged. It has been moved aside, and the store starts empty.
         Replaced,
-        /// The file could not be opened. It may be sound, so this run reads nothing from it and writes nothing to it.
+        /// The file could not be opened, or a link stands in its place. It may be sound, so this run reads nothing from
+        /// it and writes nothing to it.
         Unavailable,
+        /// Another program held the file longer than the store waits. It may be sound, and newer than anything else:
+        /// likewise left alone.
+        InUse,
     };
+
+    /// How long the store waits at its opening for another program to let go of the file.
+    static constexpr double lockWaitSeconds = 5;
+    /// While the file can only be read, how often a write tries to open it for writing again.
+    static constexpr double writeRetrySeconds = 15;
 
     explicit SaveStore(std::string_view fileName = "save.db", Access access = Access::Usual);
 
@@ -43,9 +52,13 @@ private:
 
     /// These give SQLite's result code.
     int Open();
+    /// Tries again while another program holds the file, for as long as the store waits.
+    int OpenWhenFree();
     /// `name` is the path, or a URI when `flags` say so.
     int Connect(const std::string& name, int flags, const char* lockingMode);
     int ConnectToWrite();
+    /// Once the file that could only be read can be written again. False leaves the store as it was.
+    bool ReconnectToWrite();
     /// For a file that cannot be written, or that lies in a folder that cannot be.
     int ConnectToRead();
     int ConnectToReadAt(const std::string& file, const char* options);
@@ -65,6 +78,8 @@ private:
     Condition condition = Condition::Sound;
     std::string lastError;
     bool writesAreFailing = false;
+    bool isReadOnly = false;
+    double nextWriteRetryTime = 0;
 };
 
 /// Credentials, in a file that only its owner can read: `App<ProtectedStore>()`.

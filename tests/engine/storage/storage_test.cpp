@@ -18,6 +18,7 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/held_file.h"
 #include "support/read_only.h"
 
 namespace ember {
@@ -150,6 +151,54 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
     }
 }
 
+TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
+    const std::vector<std::string> ways[] = {{""}, {"save.db"}, {"", "save.db"}};
+    for (const std::vector<std::string>& names : ways) {
+        SCOPED_TRACE(names.back());
+        App<SaveStore>().Set("GameData", "old");
+        Restart();
+        std::optional<ReadOnly> readOnly(std::in_place, dataFolder.Path(), names);
+        if (!readOnly->Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), "old");
+        EXPECT_FALSE(App<SaveStore>().Set("GameData", "new"));
+        readOnly.reset();
+
+        int writes = 0;
+        while (!App<SaveStore>().Set("GameData", "new") && writes < 60) {
+            Play(1);
+            ++writes;
+        }
+        EXPECT_LE(writes, SaveStore::writeRetrySeconds + 1);
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), "new");
+        Restart();
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), "new");
+    }
+}
+
+TEST_F(StorageTest, AFileThatAnotherProgramHoldsIsWaitedForAndElseLeftAlone) {
+    SaveStore().Set("GameData", "old");
+    {
+        const HeldFile held(PathOf("save.db"), 1);
+        ASSERT_TRUE(held.IsHeld());
+        SaveStore store;
+        EXPECT_EQ(store.GetCondition(), Condition::Sound);
+        EXPECT_EQ(store.Get("GameData"), "old");
+        EXPECT_TRUE(store.Set("GameData", "new"));
+    }
+    const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
+    {
+        const HeldFile held(PathOf("save.db"), 60);
+        ASSERT_TRUE(held.IsHeld());
+        SaveStore store;
+        EXPECT_EQ(store.GetCondition(), Condition::InUse);
+        EXPECT_EQ(store.Get("GameData"), std::nullopt);
+        EXPECT_FALSE(store.Set("GameData", "newer"));
+    }
+    EXPECT_EQ(ReadFile(PathOf("save.db")), stored);
+    EXPECT_EQ(Logged("is damaged"), 0);
+    EXPECT_EQ(SaveStore().Get("GameData"), "new");
+}
+
 TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
     const std::string elsewhere = PathOf("elsewhere"), mine = elsewhere + "/mine";
     ASSERT_TRUE(WriteFile(mine, "mine"));
@@ -158,10 +207,13 @@ TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
         {draft, mine},
         {fmt::format("{}.{}.part", PathOf("manifest"), gettid()), elsewhere + "/new"},
         {PathOf("linked"), elsewhere},
+        {PathOf("linked above"), PathOf("")},
     };
     for (const auto& [link, target] : links) ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
 
-    for (const char* name : {"version", "manifest", "linked/file"}) EXPECT_FALSE(WriteFile(PathOf(name), "planted"));
+    for (const char* name : {"version", "manifest", "linked/file", "linked above/elsewhere/file"}) {
+        EXPECT_FALSE(WriteFile(PathOf(name), "planted")) << name;
+    }
     EXPECT_EQ(ListFiles(elsewhere), std::vector<std::string>{"mine"});
     EXPECT_EQ(ReadFile(mine), "mine");
     EXPECT_FALSE(PathExists(PathOf("version")));

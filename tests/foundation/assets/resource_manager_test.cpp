@@ -11,6 +11,7 @@
 #include "engine/assets/content.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/digest.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/package/simulated_build.h"
 #include "engine/storage/files.h"
 #include "foundation/assets/resource_hooks.h"
@@ -301,6 +302,32 @@ TEST_F(ResourceManagerTest, ADownloadNeverGoesThroughALinkPlantedInItsFolder) {
     EXPECT_FALSE(Download());
     EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".bundle"))));
     EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".part"))));
+}
+
+TEST_F(ResourceManagerTest, TheCleanUpNeverGoesThroughALinkPlantedOnTheWayToItsFolder) {
+    const std::string outer = dataFolder.Path() + "/downloads";
+    for (const std::string& linked : {downloads, outer}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::remove_all(outer);
+        Boot(PlayMode::Host);
+        ASSERT_TRUE(Update());
+        ASSERT_TRUE(Download());
+        // What the link leads to holds the whole package, as a copy of the folder would, and files of its own.
+        const TemporaryFolder elsewhere;
+        const std::string target = elsewhere.Path() + "/" + std::filesystem::path(linked).filename().string();
+        std::filesystem::rename(linked, target);
+        const std::string package = linked == outer ? target + "/GameData" : target;
+        Put(package + "/mine.txt", "mine");
+        Put(package + "/deeper/mine.txt", "mine");
+        ASSERT_EQ(symlink(target.c_str(), linked.c_str()), 0);
+        const std::vector<std::string> before = ListFiles(elsewhere.Path());
+
+        Boot(PlayMode::Host);
+        Update();
+        Download();
+        EXPECT_EQ(ListFiles(elsewhere.Path()), before);
+        EXPECT_EQ(ReadFile(package + "/mine.txt"), "mine");
+    }
 }
 
 TEST_F(ResourceManagerTest, ASlowServerTimesOutAndARetryWorks) {

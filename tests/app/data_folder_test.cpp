@@ -1,0 +1,145 @@
+// The game's files in the data folder, when something other than the game stands in their way.
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/game.h"
+#include "app/game_test.h"
+#include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/language/language.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "foundation/save/save_keeper.h"
+#include "foundation/state/game_set.h"
+#include "platform/json.h"
+#include "platform/sandbox/analytics/records.h"
+#include "platform/sandbox/device/phone.h"
+#include "support/held_file.h"
+#include "support/read_only.h"
+
+namespace ember {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class DataFolderTest : public GameTest {
+protected:
+    std::string PathOf(const std::string& name) const { return DataFolder() + "/" + name; }
+    int Money() const { return Json::Parse(State())["Money"].Int(); }
+    static void SetMoney(int money) { GameSet::instance().userData->Money = money; }
+};
+
+/// What the file or folder at a name of the data folder is written by.
+struct Writer {
+    const char* name;
+    std::function<void()> write;
+};
+
+void WriteAnalytics(sandbox::Service service) {
+    App<sandbox::Records>().Write(service, "event", "Planted");
+}
+
+const Writer writers[] = {
+    {"logs/emberloft.log", [] { Log::Warning("a line"); }},
+    {"analytics/mobile.jsonl", [] { WriteAnalytics(sandbox::Service::Mobile); }},
+    {"analytics/product.jsonl", [] { WriteAnalytics(sandbox::Service::Product); }},
+    {"analytics/attribution.jsonl", [] { WriteAnalytics(sandbox::Service::Attribution); }},
+    {"analytics/social.jsonl", [] { WriteAnalytics(sandbox::Service::Social); }},
+    {"save.db", [] { GameSet::instance().SaveUserData(); }},
+    {"save.db-wal", [] { GameSet::instance().SaveUserData(); }},
+    {"save.db-shm", [] { GameSet::instance().SaveUserData(); }},
+    {"sandbox.db", [] { App<sandbox::PhoneStorage>().Set("planted", "1"); }},
+    {"preferences.db", [] { App<Preferences>().SetInt("planted", 1); }},
+    {"protected.db", [] { App<ProtectedStore>().Set("planted", "1"); }},
+    {"logs", [] { Log::Warning("a line"); }},
+    {"analytics", [] { WriteAnalytics(sandbox::Service::Product); }},
+};
+
+TEST_F(DataFolderTest, NothingIsWrittenMadeOrChangedThroughALinkPlantedAtTheNameOfAnyOfItsFilesOrFolders) {
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const TemporaryFolder folder, outside;
+        const std::string target = outside.Path() + "/target";
+        ASSERT_TRUE(WriteFile(target, "outside"));
+        chmod(target.c_str(), 0644);
+        const bool isFolder = !std::filesystem::path(writer.name).has_extension();
+        MakeParentFolders(folder.Path() + "/" + writer.name);
+        ASSERT_EQ(symlink((isFolder ? outside.Path() : target).c_str(), (folder.Path() + "/" + writer.name).c_str()),
+                  0);
+
+        Start({.dataFolder = folder.Path(), .scene = "Game"});
+        Wait(2);
+        writer.write();
+        Stop();
+
+        EXPECT_EQ(ListFiles(outside.Path()), std::vector<std::string>{"target"});
+        EXPECT_EQ(ReadFile(target), "outside");
+        struct stat status {};
+        stat(target.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0644U);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/" + writer.name));
+    }
+}
+
+TEST_F(DataFolderTest, ASaveThatAnotherProgramHoldsIsWaitedForAndElseTheGameTellsWhyAndDoesNotStart) {
+    StartGame(R"({"isTeachCom": true, "Money": 70})");
+    const std::string goodCopy = Json::Parse(State()).Patched(Json::Object({{"Money", 50}})).Dump();
+    Stop();
+    ASSERT_TRUE(WriteFile(PathOf(std::string(SaveKeeper::goodCopyName)), goodCopy));
+    const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
+    std::string told;
+    {
+        const HeldFile held(PathOf("save.db"), 60);
+        ASSERT_TRUE(held.IsHeld());
+        try {
+            Restart();
+            ADD_FAILURE() << "the game started";
+        } catch (const CannotStart& error) {
+            EXPECT_THAT(error.what(), HasSubstr("another program"));
+            told = error.forPlayer;
+        }
+    }
+    EXPECT_EQ(ReadFile(PathOf("save.db")), stored);
+    EXPECT_EQ(ReadFile(PathOf(std::string(SaveKeeper::goodCopyName))), goodCopy);
+    EXPECT_THAT(ListFiles(DataFolder()), Not(Contains(HasSubstr("unreadable"))));
+    EXPECT_THAT(ListFiles(DataFolder()), Not(Contains(HasSubstr("damaged"))));
+
+    // A program that lets go within the wait is waited for.
+    {
+        const HeldFile held(PathOf("save.db"), 1);
+        ASSERT_TRUE(held.IsHeld());
+        Restart();
+    }
+    EXPECT_EQ(Money(), 70);
+    EXPECT_EQ(told, Translate("Boot_SaveInUse"));
+    Wait(5);
+    EXPECT_EQ(Logged("Save_"), 0);
+}
+
+TEST_F(DataFolderTest, ASaveInAFolderThatCouldOnlyBeReadIsKeptAgainWithinAMinuteOfItsBeingGivenBack) {
+    StartGame(R"({"isTeachCom": true, "Money": 70})");
+    Stop();
+    {
+        const ReadOnly readOnly(DataFolder(), {""});
+        if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+        Restart();
+        EXPECT_EQ(Money(), 70);
+        SetMoney(80);
+        Wait(5);
+    }
+    Wait(60);
+    Stop();
+    Restart();
+    EXPECT_EQ(Money(), 80);
+}
+
+}  // namespace
+}  // namespace ember
