@@ -59,10 +59,19 @@ Driver::Stats SwordCost() {
     };
     const Driver::Stats one = measure(1);
     const Driver::Stats two = measure(2);
-    return {.nodes = two.nodes - one.nodes, .listeners = two.listeners - one.listeners};
+    return {.nodes = LeftOut(two.nodes, one.nodes, "the nodes of a second sword"),
+            .listeners = LeftOut(two.listeners, one.listeners, "the listeners of a second sword")};
 }
 
 }  // namespace
+
+size_t LeftOut(size_t figure, size_t part, std::string_view what) {
+    if (part > figure) {
+        throw DriverError(fmt::format("{}: {} less {} would fall below zero, so what a sword brings is mismeasured",
+                                      what, figure, part));
+    }
+    return figure - part;
+}
 
 void CheckRestart(Driver& driver) {
     // A level's end saves before it moves the best level on, and the move reaches the disk with the next one-second
@@ -152,8 +161,12 @@ void Soak::Sample() {
     const Driver::Stats stats = driver.GetStats();
     const std::vector<std::string> files = ListFiles(driver.DataFolder());
     const size_t swordsHeld = User().PlayerSwordList.size();
-    figures.at("nodes").Add(SaturatingSub(stats.nodes, swordsHeld * swordCost.nodes));
-    figures.at("listeners").Add(SaturatingSub(stats.listeners, swordsHeld * swordCost.listeners));
+    const auto withoutSwords = [&](size_t figure, size_t each, std::string_view what) {
+        return LeftOut(figure, SaturatingMul(swordsHeld, each), what);
+    };
+    figures.at("nodes").Add(withoutSwords(stats.nodes, swordCost.nodes, "the nodes without the swords"));
+    figures.at("listeners")
+        .Add(withoutSwords(stats.listeners, swordCost.listeners, "the listeners without the swords"));
     figures.at("heap KB").Add(HeapBytes() >> 10);
     figures.at("files").Add(files.size());
     swords.Add(swordsHeld);
