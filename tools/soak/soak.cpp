@@ -45,16 +45,22 @@ std::string PlayerWithSwords(int count) {
     return fmt::format(R"({{"isTeachCom": true, "PlayerSwordList": [{}]}})", list);
 }
 
+/// Opens the weapon hub, whose cards of the swords stay once it has been shown; false when it cannot be opened yet.
+bool ShowTheSwordCards(Driver& driver) {
+    constexpr std::string_view hub = "PanelBtnController.weaponBtn";
+    if (!driver.PlayUntil([&] { return driver.TapObstacle(hub).empty(); }, 5)) return false;
+    driver.Tap(hub);
+    driver.Wait(1);
+    return true;
+}
+
 /// What one more sword brings: its card, its holder with the sword in it, and what listens in them. Taken from two
-/// games that differ by that sword alone, each with the weapon hub open, since its cards stay once it has been shown.
+/// games that differ by that sword alone, each with the sword cards shown.
 Driver::Stats SwordCost() {
     const auto measure = [](int swords) {
         Driver probe;
         probe.Start({.state = PlayerWithSwords(swords), .scene = "Game"});
-        constexpr std::string_view hub = "PanelBtnController.weaponBtn";
-        probe.PlayUntil([&] { return probe.TapObstacle(hub).empty(); }, 5);
-        probe.Tap(hub);
-        probe.Wait(1);
+        if (!ShowTheSwordCards(probe)) throw DriverError("the weapon hub does not open");
         return probe.GetStats();
     };
     const Driver::Stats one = measure(1);
@@ -97,6 +103,9 @@ Soak::Soak(Options soakOptions)
 bool Soak::Run() {
     swordCost = SwordCost();
     driver.Start({.state = options.state, .seed = options.seed});
+    // The swords' cost was measured with their cards shown, and is left out of the figures only so. A new player, who
+    // cannot open the hub yet, holds no more than a sword or two, and opens it soon enough to forge.
+    if (ShowTheSwordCards(driver)) driver.Tap("GameManager.weaponPanel.closeBtn");
     try {
         Play();
         alarm(0);  // The rest is no turn of play, and a test goes on after it.
