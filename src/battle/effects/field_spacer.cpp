@@ -17,6 +17,8 @@ namespace {
 constexpr float labelGap = 10;
 /// How many steps of its own height a label may move over its enemy's head, or under its feet, to stand clear.
 constexpr int mostSteps = 6;
+/// A label would rather stand a step further off than over another enemy's figure, where it seems to be that one's.
+constexpr size_t figureCost = 6;
 /// In the world: half a pixel more than a step, so that a rounding does not make a label touch the one a step off.
 constexpr float hair = 0.5f / pixelsPerUnit;
 
@@ -93,7 +95,9 @@ void FieldSpacer::PlaceLabels() {
         bars[i]->Shorten(true);
         measure(i);
     }
-    const std::vector<Vec2> moves = PlaceApart(footprints, places, std::move(fixed), gap);
+    std::vector<Rect> figures;
+    for (const EnemyHealthBar* bar : bars) figures.push_back(bar->enemyData->parent->Body());
+    const std::vector<Vec2> moves = PlaceApart(footprints, places, std::move(fixed), gap, {figures, figureCost});
     for (size_t i = 0; i < bars.size(); ++i) bars[i]->Move(moves[i] * pixelsPerUnit);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/text/text.h"
@@ -119,8 +120,13 @@ void RebuildLayout(Node& node);
 
 /// Where to move each rectangle so that none lies closer than `gap` to another or to an obstacle, as labels over
 /// figures are kept apart. Each takes the first of its own `moves`, in the order it prefers them, that is clear of the
-/// obstacles and of the rectangles placed before it; one with no clear move takes its first.
+/// obstacles and of the rectangles placed before it, where a move onto a `shunned` rectangle counts as `shunCost` moves
+/// later; one with no clear move takes its first.
+struct Shunned {
+    std::span<const Rect> rects;
+    size_t cost = 0;
+};
 std::vector<Vec2> PlaceApart(std::span<const Rect> rects, std::span<const std::vector<Vec2>> moves,
-                             std::vector<Rect> obstacles, float gap);
+                             std::vector<Rect> obstacles, float gap, Shunned shunned = {});
 
 }  // namespace ember

@@ -142,6 +142,12 @@ TEST(PlaceApartTest, MovesEachRectangleByItsFirstMoveClearOfObstaclesAndOfThoseB
     const std::vector<std::vector<Vec2>> aside = {{{0, 0}}, {{0, 0}, {12, 0}}};
     EXPECT_EQ(PlaceApart(std::vector{box(0, 0), box(0, 0)}, aside, {}, 2), (std::vector<Vec2>{{0, 0}, {12, 0}}))
         << "a move may be sideways";
+    const std::vector<Rect> figure = {box(0, 0)};
+    for (const auto& [cost, move] : {std::pair{size_t{2}, Vec2{0, -12}}, std::pair{size_t{1}, Vec2{0, 0}}}) {
+        const std::vector<std::vector<Vec2>> offered = {upOrDown};
+        EXPECT_EQ(PlaceApart(std::vector{box(0, 0)}, offered, {}, 2, {figure, cost}), std::vector{move})
+            << "a move onto a shunned rectangle, at the cost of " << cost;
+    }
 }
 
 }  // namespace
