@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_test.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -29,6 +30,15 @@ TEST_F(SoakRestart, IsJudgedByTheBestLevelOfTheLastSave) {
             EXPECT_EQ(User().MaxPassLevel, 2);
         }
     }
+}
+
+TEST(SoakFigures, LeaveOutWhatTheSwordsBringOrFailWhenItIsMoreThanTheWhole) {
+    EXPECT_EQ(LeftOut(900, 300, "nodes"), 600);
+    EXPECT_EQ(LeftOut(300, 300, "nodes"), 0);
+    // Once wrapped below zero, or stopped at it, every figure was the same and nothing could be seen to grow.
+    EXPECT_THAT([] { LeftOut(300, 301, "the nodes"); },
+                testing::ThrowsMessage<DriverError>(HasSubstr("the nodes: 300 less 301 would fall below zero")));
+    EXPECT_THROW(LeftOut(300, SaturatingMul(size_t{20}, SIZE_MAX / 4), "the nodes"), DriverError);
 }
 
 /// Listens, and does nothing.

@@ -45,24 +45,39 @@ std::string PlayerWithSwords(int count) {
     return fmt::format(R"({{"isTeachCom": true, "PlayerSwordList": [{}]}})", list);
 }
 
+/// Opens the weapon hub, whose cards of the swords stay once it has been shown; false when it cannot be opened yet.
+bool ShowTheSwordCards(Driver& driver) {
+    constexpr std::string_view hub = "PanelBtnController.weaponBtn";
+    if (!driver.PlayUntil([&] { return driver.TapObstacle(hub).empty(); }, 5)) return false;
+    driver.Tap(hub);
+    driver.Wait(1);
+    return true;
+}
+
 /// What one more sword brings: its card, its holder with the sword in it, and what listens in them. Taken from two
-/// games that differ by that sword alone, each with the weapon hub open, since its cards stay once it has been shown.
+/// games that differ by that sword alone, each with the sword cards shown.
 Driver::Stats SwordCost() {
     const auto measure = [](int swords) {
         Driver probe;
         probe.Start({.state = PlayerWithSwords(swords), .scene = "Game"});
-        constexpr std::string_view hub = "PanelBtnController.weaponBtn";
-        probe.PlayUntil([&] { return probe.TapObstacle(hub).empty(); }, 5);
-        probe.Tap(hub);
-        probe.Wait(1);
+        if (!ShowTheSwordCards(probe)) throw DriverError("the weapon hub does not open");
         return probe.GetStats();
     };
     const Driver::Stats one = measure(1);
     const Driver::Stats two = measure(2);
-    return {.nodes = two.nodes - one.nodes, .listeners = two.listeners - one.listeners};
+    return {.nodes = LeftOut(two.nodes, one.nodes, "the nodes of a second sword"),
+            .listeners = LeftOut(two.listeners, one.listeners, "the listeners of a second sword")};
 }
 
 }  // namespace
+
+size_t LeftOut(size_t figure, size_t part, std::string_view what) {
+    if (part > figure) {
+        throw DriverError(fmt::format("{}: {} less {} would fall below zero, so what a sword brings is mismeasured",
+                                      what, figure, part));
+    }
+    return figure - part;
+}
 
 void CheckRestart(Driver& driver) {
     // A level's end saves before it moves the best level on, and the move reaches the disk with the next one-second
@@ -88,6 +103,9 @@ Soak::Soak(Options soakOptions)
 bool Soak::Run() {
     swordCost = SwordCost();
     driver.Start({.state = options.state, .seed = options.seed});
+    // The swords' cost was measured with their cards shown, and is left out of the figures only so. A new player, who
+    // cannot open the hub yet, holds no more than a sword or two, and opens it soon enough to forge.
+    if (ShowTheSwordCards(driver)) driver.Tap("GameManager.weaponPanel.closeBtn");
     try {
         Play();
         alarm(0);  // The rest is no turn of play, and a test goes on after it.
@@ -152,8 +170,12 @@ void Soak::Sample() {
     const Driver::Stats stats = driver.GetStats();
     const std::vector<std::string> files = ListFiles(driver.DataFolder());
     const size_t swordsHeld = User().PlayerSwordList.size();
-    figures.at("nodes").Add(SaturatingSub(stats.nodes, swordsHeld * swordCost.nodes));
-    figures.at("listeners").Add(SaturatingSub(stats.listeners, swordsHeld * swordCost.listeners));
+    const auto withoutSwords = [&](size_t figure, size_t each, std::string_view what) {
+        return LeftOut(figure, SaturatingMul(swordsHeld, each), what);
+    };
+    figures.at("nodes").Add(withoutSwords(stats.nodes, swordCost.nodes, "the nodes without the swords"));
+    figures.at("listeners")
+        .Add(withoutSwords(stats.listeners, swordCost.listeners, "the listeners without the swords"));
     figures.at("heap KB").Add(HeapBytes() >> 10);
     figures.at("files").Add(files.size());
     swords.Add(swordsHeld);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "driver/autoplay/free_player.h"
 #include "driver/driver.h"
@@ -55,6 +56,10 @@ private:
     double lastBattleTime = 0;
     double nextSampleTime = 0;
 };
+
+/// `figure` less `part`, a share of it that the soak leaves out. A part larger than the whole was measured wrong, and
+/// leaving it out would make every figure 0 and judge nothing: so that throws, naming `what`.
+size_t LeftOut(size_t figure, size_t part, std::string_view what);
 
 /// Closes the game and starts it again on its files; throws when the player's best level went back.
 void CheckRestart(Driver& driver);

@@ -26,7 +26,7 @@ void DamageTextObj::ShowDamage(Vec2 pos, uint64_t value, bool isDouble) {
         text->color = {1, 0, 0, 1};
         text->outlineColor = Color::FromBytes(0xfb, 0xf3, 0xdf);
     }
-    RiseAndVanish(*this, pos, 0.6f);
+    RiseAndVanish(*this, pos, damageRise);
 }
 
 void TipsUI::Init(Vec2 pos, const std::string& mess) {

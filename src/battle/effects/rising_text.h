@@ -7,6 +7,11 @@
 
 namespace ember {
 
+/// In the world: how far a damage number rises from where it is shown, and half the height of a critical hit's, the
+/// tallest, outline and all.
+inline constexpr float damageRise = 0.6f;
+inline constexpr float damageHalfHeight = 0.25f;
+
 /// The number that rises from a struck enemy.
 class DamageTextObj : public GameComponent {
 public:

@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy.h"
 
 #include "battle/effects/item_creater.h"
+#include "battle/effects/rising_text.h"
 #include "battle/enemies/enemy_data.h"
 #include "battle/levels/enemies_controller.h"
 #include "engine/core/random.h"
@@ -27,6 +28,16 @@ void Enemy::OnDead() {
 
 float Enemy::HeadHeight() const {
     return skeletonAnimation->rig->height + skeletonAnimation->GetNode().position.y * pixelsPerUnit;
+}
+
+Rect Enemy::Body() const {
+    const Vec2 feet = skeletonAnimation->GetNode().WorldPosition();
+    const Vec2 half{skeletonAnimation->rig->radius / pixelsPerUnit, 0};
+    return {feet - half, feet + half + Vec2{0, skeletonAnimation->rig->height / pixelsPerUnit}};
+}
+
+float Enemy::NumbersTop() const {
+    return GetNode().WorldPosition().y + EnemyData::numberRaise + damageRise + damageHalfHeight;
 }
 
 Routine Enemy::Move() {

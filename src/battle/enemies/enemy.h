@@ -23,6 +23,10 @@ public:
     void OnDead();
     /// How far the top of the figure stands above the node, in canvas pixels.
     float HeadHeight() const;
+    /// Where the figure stands, in the world: its width, from its feet to the top of its head.
+    Rect Body() const;
+    /// The highest that the letters of its damage numbers rise, in the world.
+    float NumbersTop() const;
 
 private:
     Routine Move();

@@ -14,7 +14,7 @@ EnemyData::EnemyData(uint64_t health, uint64_t armor, bool isBoss, int bossResis
 
 void EnemyData::ReceiveDamage(uint64_t damage, DamageType damageType) {
     if (!isAlive) return;
-    const Vec2 above = parent->GetNode().WorldPosition() + Vec2{0, 0.5f};
+    const Vec2 above = parent->GetNode().WorldPosition() + Vec2{0, numberRaise};
     ItemCreater::CreatDamageText(above, damage, damageType == DamageType::Critical);
 
     if (isBoss) damage = SaturatingSub(damage, _Expand::Amend(damage, static_cast<float>(ResistanceTo(damageType))));

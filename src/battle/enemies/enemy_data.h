@@ -11,6 +11,9 @@ class Enemy;
 /// One enemy of a running level: it takes damage, dies and pays.
 class EnemyData {
 public:
+    /// How far over the enemy's node its damage numbers are shown, in the world.
+    static constexpr float numberRaise = 0.5f;
+
     EnemyData(uint64_t health, uint64_t armor, bool isBoss, int bossResist);
 
     void ReceiveDamage(uint64_t damage, DamageType damageType);

@@ -16,7 +16,7 @@ void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     bossNode->SetActive(enemyData->isBoss);
     sliderNode->SetActive(!enemyData->isBoss);
     headHeight = enemyData->parent->HeadHeight();
-    Lift(0);
+    Move({0, 0});
     armorText->SetText(UserDataGet::ConvertValueToString(enemyData->Armor));
     UpdateContent();
     enemyData->OnReceiveDamage.Set(this, [this] { UpdateContent(); });
@@ -39,8 +39,8 @@ Rect EnemyHealthBar::Footprint() const {
     return area.value_or(Rect{GetNode().WorldPosition(), GetNode().WorldPosition()});
 }
 
-void EnemyHealthBar::Lift(float pixels) {
-    bossNode->position.y = sliderNode->position.y = headHeight + pixels;
+void EnemyHealthBar::Move(Vec2 pixels) {
+    bossNode->position = sliderNode->position = Vec2{0, headHeight} + pixels;
 }
 
 void EnemyHealthBar::Shorten(bool isShort) {

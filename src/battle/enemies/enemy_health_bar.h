@@ -28,8 +28,8 @@ public:
 
     /// Where its shown pictures and letters lie, in the world.
     Rect Footprint() const;
-    /// Stands so many canvas pixels higher over the enemy's head, clear of the bars of its neighbours.
-    void Lift(float pixels);
+    /// Stands moved by so many canvas pixels from its place over the enemy's head, clear of its neighbours' labels.
+    void Move(Vec2 pixels);
     /// Leaves out the armor, which the bar can spare where enemies crowd.
     void Shorten(bool isShort);
 

@@ -57,6 +57,7 @@ struct Rect {
     Rect Union(const Rect& r) const;
     /// Larger by `by` on every side.
     Rect Grown(float by) const { return {min - by, max + by}; }
+    Rect Moved(Vec2 by) const { return {min + by, max + by}; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };

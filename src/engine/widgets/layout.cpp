@@ -1,7 +1,7 @@
 #include "engine/widgets/layout.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -157,30 +157,28 @@ void RebuildLayout(Node& node) {
     if (LayoutGroup* layout = node.Get<LayoutGroup>()) layout->Rebuild();
 }
 
-std::vector<float> LiftApart(std::span<const Rect> rects, float gap) {
-    std::vector<size_t> order(rects.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return rects[a].min.y < rects[b].min.y; });
-
-    std::vector<float> lifts(rects.size(), 0);
-    std::vector<Rect> placed;
-    for (const size_t i : order) {
-        Rect rect = rects[i];
-        const auto touches = [&](const Rect& other) {
-            return other.min.x < rect.max.x + gap && rect.min.x < other.max.x + gap && other.min.y < rect.max.y + gap &&
-                   rect.min.y < other.max.y + gap;
-        };
-        // Each rise leaves the rectangle that it cleared for good, since it is tested by the same sum.
-        for (auto hit = std::ranges::find_if(placed, touches); hit != placed.end();
-             hit = std::ranges::find_if(placed, touches)) {
-            const float height = rect.Size().y;
-            rect.min.y = hit->max.y + gap;
-            rect.max.y = rect.min.y + height;
+std::vector<Vec2> PlaceApart(std::span<const Rect> rects, std::span<const std::vector<Vec2>> moves,
+                             std::vector<Rect> obstacles, float gap, Shunned shunned) {
+    std::vector<Vec2> chosen(rects.size(), {0, 0});
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (!moves[i].empty()) chosen[i] = moves[i].front();
+        size_t best = SIZE_MAX;
+        for (size_t m = 0; m < moves[i].size() && m < best; ++m) {
+            const Rect moved = rects[i].Moved(moves[i][m]);
+            const Rect room = moved.Grown(gap);
+            const auto touches = [&](const Rect& other) { return room.Overlaps(other); };
+            if (std::ranges::any_of(obstacles, touches)) continue;
+            const bool shuns =
+                std::ranges::any_of(shunned.rects, [&](const Rect& other) { return moved.Overlaps(other); });
+            const size_t cost = m + (shuns ? shunned.cost : 0);
+            if (cost < best) {
+                best = cost;
+                chosen[i] = moves[i][m];
+            }
         }
-        lifts[i] = rect.min.y - rects[i].min.y;
-        placed.push_back(rect);
+        obstacles.push_back(rects[i].Moved(chosen[i]));
     }
-    return lifts;
+    return chosen;
 }
 
 }  // namespace ember

@@ -21,8 +21,8 @@ std::vector<std::string> FindBlemishes();
 /// Each text of which a picture of the same panel, drawn after it, hides some letters and not the whole.
 std::vector<std::string> FindCoveredLetters();
 
-/// Each text over the field whose letters stand too short to read there, and each two labels of enemies that run into
-/// each other.
+/// Each text over the field whose letters stand too short to read there, each two labels of enemies that run into each
+/// other, each label over the boss's figure or label, and each damage number that is covered or written over another.
 std::vector<std::string> FindFieldBlemishes();
 
 }  // namespace ember

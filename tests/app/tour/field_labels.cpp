@@ -1,13 +1,17 @@
-// Labels over the field. Figures and effects move behind them, so their letters are judged by the height of their ink,
-// the labels of enemies that stand close must not run into each other, and a damage number must not be written over
-// a label or over another number.
+// Labels over the field. Figures and effects move behind them, so their letters are judged by the height of their ink.
+// The labels of enemies that stand close must not run into each other, nor into the boss's label or over the boss's
+// figure; a damage number must be seen whole, neither covered by a label nor written over another number.
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/tour/blemishes.h"
 #include "battle/effects/rising_text.h"
+#include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_data.h"
 #include "battle/enemies/enemy_health_bar.h"
 #include "driver/target.h"
 #include "engine/core/lifetime.h"
@@ -23,6 +27,11 @@ namespace {
 
 /// In canvas pixels. The digits of a 20-pixel text, enough on a panel, stand 17 tall, which the field swallows.
 constexpr float shortestInk = 20;
+/// In canvas pixels: how far a label may reach over the edge of the boss's figure, where its outline runs.
+constexpr float bossMargin = 12;
+/// In canvas pixels: a little more than the tallest of the enemies but the bosses. A label further from its enemy's
+/// figure seems another's.
+constexpr float farthestLabel = 150;
 
 /// In the world.
 std::vector<Rect> InkedLetters(const Text& text) {
@@ -65,25 +74,63 @@ bool RunInto(const std::vector<Rect>& a, const std::vector<Rect>& b) {
     });
 }
 
-/// Each damage number whose letters are drawn over those of a health label or of another number.
-std::vector<std::string> FindCoveringNumbers() {
+bool IsLabel(const Node& node) {
+    return node.GetInParents<EnemyHealthBar>();
+}
+
+/// Each damage number whose letters a health label drawn after it covers, or that is written over another number.
+std::vector<std::string> FindCoveredNumbers() {
     std::vector<std::string> found;
-    std::vector<Label> written;
+    std::vector<Label> numbers;
     DrawPass pass;
     for (const DrawPass::Item& item : pass.Order(App<Scene>().Root())) {
-        const auto* text = dynamic_cast<const Text*>(item.graphic);
-        if (!text || text->GetText().empty() || !IsShown(text->GetNode())) continue;
-        const Node& node = text->GetNode();
-        const bool isNumber = node.GetInParents<DamageTextObj>();
-        if (!isNumber && !node.GetInParents<EnemyHealthBar>()) continue;
-        Label label{text->PlainText(), InkedLetters(*text)};
-        if (isNumber) {
-            for (const Label& under : written) {
-                if (!RunInto(label.marks, under.marks)) continue;
-                found.push_back(fmt::format("the damage number \"{}\" is written over \"{}\"", label.name, under.name));
+        const Node& node = item.graphic->GetNode();
+        if (!IsShown(node)) continue;
+        if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && node.GetInParents<DamageTextObj>()) {
+            if (text->GetText().empty()) continue;
+            Label number{text->PlainText(), InkedLetters(*text)};
+            for (const Label& under : numbers) {
+                if (!RunInto(number.marks, under.marks)) continue;
+                found.push_back(
+                    fmt::format("the damage number \"{}\" is written over \"{}\"", number.name, under.name));
+            }
+            numbers.push_back(std::move(number));
+        } else if (IsLabel(node)) {
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            if (text && text->GetText().empty()) continue;
+            const std::vector<Rect> marks = text ? InkedLetters(*text) : std::vector<Rect>{node.WorldRect()};
+            for (const Label& under : numbers) {
+                if (!RunInto(under.marks, marks)) continue;
+                found.push_back(fmt::format("the damage number \"{}\" is covered by {} of a health label", under.name,
+                                            text ? fmt::format("\"{}\"", text->PlainText()) : "the bar"));
             }
         }
-        written.push_back(std::move(label));
+    }
+    return found;
+}
+
+/// A label so far over or under its enemy's figure that it seems another's.
+std::string StrayFault(const Label& label, const Rect& body) {
+    if (label.marks.empty()) return "";
+    Rect area = label.marks.front();
+    for (const Rect& mark : label.marks) area = area.Union(mark);
+    const float apart = std::max({area.min.y - body.max.y, body.min.y - area.max.y, 0.0f}) * pixelsPerUnit;
+    if (apart <= farthestLabel + slack) return "";
+    return fmt::format("the label \"{}\" stands {:.0f} px from its enemy", label.name, apart);
+}
+
+/// Each label of another enemy that runs into the boss's label or stands over the boss's figure.
+std::vector<std::string> FindLabelsOverTheBoss(const std::vector<Label>& labels, const Label& bossLabel,
+                                               const Rect& bossBody) {
+    std::vector<std::string> found;
+    const Rect body = bossBody.Grown(-bossMargin / pixelsPerUnit);
+    for (const Label& label : labels) {
+        if (RunInto(label.marks, bossLabel.marks)) {
+            found.push_back(fmt::format("the label \"{}\" runs into the boss's label", label.name));
+        }
+        if (std::ranges::any_of(label.marks, [&](const Rect& mark) { return mark.Overlaps(body); })) {
+            found.push_back(fmt::format("the label \"{}\" stands over the boss", label.name));
+        }
     }
     return found;
 }
@@ -93,13 +140,25 @@ std::vector<std::string> FindCoveringNumbers() {
 std::vector<std::string> FindFieldBlemishes() {
     std::vector<std::string> found;
     std::vector<Label> labels;
+    std::optional<std::pair<Label, Rect>> boss;
+    std::vector<std::string> strays;
     ForEachNode(App<Scene>().Root(), [&](Node& node) {
         if (!IsShown(node) || node.GetInParents<Canvas>()) return;
         if (const Text* text = node.Get<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
             if (std::string fault = InkFault(*text); !fault.empty()) found.push_back(std::move(fault));
         }
-        if (node.Get<EnemyHealthBar>()) labels.push_back(LabelOf(node));
+        const EnemyHealthBar* bar = node.Get<EnemyHealthBar>();
+        if (!bar || !bar->enemyData || !bar->enemyData->parent.IsAlive()) return;
+        if (bar->enemyData->isBoss) {
+            boss.emplace(LabelOf(node), bar->enemyData->parent->Body());
+        } else {
+            labels.push_back(LabelOf(node));
+            if (std::string fault = StrayFault(labels.back(), bar->enemyData->parent->Body()); !fault.empty()) {
+                strays.push_back(std::move(fault));
+            }
+        }
     });
+    std::ranges::move(strays, std::back_inserter(found));
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (!RunInto(labels[i].marks, labels[j].marks)) continue;
@@ -107,7 +166,8 @@ std::vector<std::string> FindFieldBlemishes() {
                                         labels[i].name, labels[j].name));
         }
     }
-    std::ranges::move(FindCoveringNumbers(), std::back_inserter(found));
+    if (boss) std::ranges::move(FindLabelsOverTheBoss(labels, boss->first, boss->second), std::back_inserter(found));
+    std::ranges::move(FindCoveredNumbers(), std::back_inserter(found));
     return found;
 }
 

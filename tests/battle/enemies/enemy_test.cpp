@@ -73,23 +73,26 @@ TEST_F(EnemyObjects, AClearedLevelTakesItsBarsAtTheNextStepWithoutADeath) {
     EXPECT_EQ(User().Money, money);
 }
 
-TEST_F(EnemyObjects, BarsOfEnemiesOnOneSpotStandClearOfEachOtherAndStillFollowThem) {
+TEST_F(EnemyObjects, BarsOfEnemiesOnOneSpotStandClearOfEachOtherAndOfTheBossAndStillFollowThem) {
     StartBattle(15, 1);  // A boss and six others, who stand still for a moment before they wander off.
     for (const auto& enemy : Enemies().enemyList) enemy->parent->GetNode().SetLocalPosition({0, 0});
     NextStep();
 
-    const auto shown = [](const EnemyHealthBar& bar) {
-        return (bar.enemyData->isBoss ? bar.bossNode : bar.sliderNode)->GetInChildren<Graphic>()->GetNode().WorldRect();
-    };
     const std::vector<EnemyHealthBar*> bars = Bars();
     ASSERT_EQ(bars.size(), 7);
+    const Rect boss = Enemies().bossList.front()->parent->Body();
     for (size_t i = 0; i < bars.size(); ++i) {
         EXPECT_EQ(bars[i]->GetNode().WorldPosition(), bars[i]->enemyData->parent->GetNode().WorldPosition());
-        for (size_t j = i + 1; j < bars.size(); ++j) EXPECT_FALSE(shown(*bars[i]).Overlaps(shown(*bars[j]))) << i << j;
+        if (!bars[i]->enemyData->isBoss) {
+            EXPECT_FALSE(bars[i]->Footprint().Overlaps(boss)) << i;
+        }
+        for (size_t j = i + 1; j < bars.size(); ++j) {
+            EXPECT_FALSE(bars[i]->Footprint().Overlaps(bars[j]->Footprint())) << i << j;
+        }
     }
 }
 
-TEST_F(EnemyObjects, BarsOfEnemiesThatStandCloseLeaveOutTheirArmorAndRiseLittle) {
+TEST_F(EnemyObjects, BarsStandUnderTheirEnemiesOrOverTheirNumbersWhenCrowdedAndLeaveOutTheirArmor) {
     StartBattle(15, 1);  // The boss first, who stands alone here, as do the last four.
     const std::vector<Vec2> places = {{-2.5f, 1.5f}, {0, 0},    {0.5f, 0.1f}, {-5, -1.5f},
                                       {2.5f, -1.5f}, {5, 1.5f}, {5, -1}};
@@ -98,21 +101,27 @@ TEST_F(EnemyObjects, BarsOfEnemiesThatStandCloseLeaveOutTheirArmorAndRiseLittle)
     for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
     NextStep();
 
-    const auto lift = [](const EnemyHealthBar& bar) {
-        return bar.sliderNode->position.y - bar.enemyData->parent->HeadHeight();
+    // In canvas pixels, from the bar to its enemy's figure: under its feet when negative.
+    const auto above = [](const EnemyHealthBar& bar) {
+        const Rect body = bar.enemyData->parent->Body();
+        const Rect shown = bar.Footprint();
+        return (shown.min.y > body.min.y ? shown.min.y - body.max.y : shown.max.y - body.min.y) * pixelsPerUnit;
     };
     const EnemyHealthBar& one = BarOf(enemies[1]);
     const EnemyHealthBar& other = BarOf(enemies[2]);
     EXPECT_FALSE(one.armorLine->IsActive());
     EXPECT_FALSE(other.armorLine->IsActive());
-    EXPECT_EQ(std::min(lift(one), lift(other)), 0);
-    EXPECT_GT(std::max(lift(one), lift(other)), 0);
-    EXPECT_LT(std::max(lift(one), lift(other)), 60) << "clearing a whole bar would leave it far over its enemy";
-    for (const size_t i : {0, 3, 4, 5, 6}) {
+    EXPECT_NEAR(above(one), -10, 1) << "the nearer stands just under its enemy's feet";
+    EXPECT_NEAR((other.Footprint().min.y - enemies[2]->parent->NumbersTop()) * pixelsPerUnit, 10, 1)
+        << "the other stands just over the damage numbers that rise from its enemy";
+    for (const size_t i : {3, 4, 5, 6}) {
         const EnemyHealthBar& alone = BarOf(enemies[i]);
-        EXPECT_EQ(lift(alone), 0) << i;
-        EXPECT_EQ(alone.armorLine->IsActive(), !enemies[i]->isBoss) << i;
+        EXPECT_NEAR(above(alone), -10, 1) << i;
+        EXPECT_TRUE(alone.armorLine->IsActive()) << i;
     }
+    const EnemyHealthBar& boss = BarOf(enemies[0]);
+    EXPECT_EQ(boss.bossNode->position.y, enemies[0]->parent->HeadHeight()) << "a boss's mark stays over its head";
+    EXPECT_FALSE(boss.armorLine->IsActive());
 }
 
 TEST_F(EnemyObjects, TheBossPreviewShowsOneCopyInTheListsOrderOrNone) {
