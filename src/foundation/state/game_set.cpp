@@ -120,10 +120,9 @@ void GameSet::SetGameConfig() {
 bool GameSet::SaveUserData() {
     // Until the saved state has been loaded, the one held here is a blank that must not replace it.
     if (!isLoad || !saves->Save(*userData)) return false;
-    // A state whose tutorial is unfinished is dropped at the next start, so it keeps no purchase.
-    if (userData->isTeachCom) {
-        for (const std::string& order : std::exchange(ordersToConfirm, {})) SDKManager::ConfirmPurchase(order);
-    }
+    // A state whose tutorial is unfinished is dropped at the next start, and one that only the save store holds is lost
+    // with a damaged file, so neither keeps what it holds.
+    if (userData->isTeachCom && saves->IsGoodCopyCurrent()) Invoke(OnStateKept);
     return true;
 }
 

@@ -77,10 +77,35 @@ private:
     std::optional<size_t> keptBySifting;
 };
 
-/// The outcomes that wait in the parking slot, in the order of their arrival.
+/// The outcomes that wait in the parking slot, in the order of their arrival: they came before the state that they
+/// go into was loaded.
 struct ParkedOrders {
     std::vector<PurchaseOutcome> outcomes;
 };
+
+/// The paid outcomes whose goods the state holds and no kept save does yet. Once one does, this is where a purchase
+/// is let go of, and the only place: the store may close its order, its owed record goes, and then the memory of
+/// delivered orders shrinks to what may still come again. Each step relies on what the one before it stored.
+struct UnkeptOrders {
+    std::vector<PurchaseOutcome> outcomes;
+};
+
+/// The next save is asked to become the good copy as well, since a damaged save must not take back what the store is
+/// told is stored.
+void KeepWithNextSave(const PurchaseOutcome& outcome) {
+    App<UnkeptOrders>().outcomes.push_back(outcome);
+    GameSet::instance().KeepNextSaveAsGoodCopy();
+}
+
+void LetGoOfKeptOrders() {
+    std::vector<PurchaseOutcome>& unkept = App<UnkeptOrders>().outcomes;
+    if (unkept.empty()) return;
+    for (const PurchaseOutcome& outcome : unkept) SDKManager::ConfirmPurchase(outcome.orderID);
+    // An owed record that is still stored brings its order back at the next start, so it stays owed, and keeps its
+    // delivered mark, until its removal is stored; a later kept save tries again.
+    if (App<OwedPurchases>().Remove(unkept)) unkept.clear();
+    App<DeliveredOrders>().ForgetClosed(App<ParkedOrders>().outcomes);
+}
 
 Goods TakeGoods(const StoreProduct& product) {
     const bool isFirstSubscription =
@@ -124,19 +149,23 @@ void GrantDirectly(const Goods& goods) {
     }
 }
 
+void GiveGoods(const StoreProduct& product, bool isOnScreen) {
+    const Goods goods = TakeGoods(product);
+    AdvanceOffers(product.step, isOnScreen);
+    if (isOnScreen) return GrantThroughPanels(goods);
+    GrantDirectly(goods);
+    Note(product.name);
+}
+
 void Grant(const PurchaseOutcome& outcome, bool isOnScreen) {
     const StoreProduct* product = StoreProduct::Find(outcome.productID);
     if (!product) {
         if (isOnScreen) Note("ID is Null");
         return _QelLog::Error("IapLog", outcome.productID);
     }
-    GameSet::instance().ordersToConfirm.push_back(outcome.orderID);
-    if (!App<DeliveredOrders>().Mark(outcome.orderID)) return;
-    const Goods goods = TakeGoods(*product);
-    AdvanceOffers(product->step, isOnScreen);
-    if (isOnScreen) return GrantThroughPanels(goods);
-    GrantDirectly(goods);
-    Note(product->name);
+    if (App<DeliveredOrders>().Mark(outcome.orderID)) GiveGoods(*product, isOnScreen);
+    // Also an order that was delivered before: the save that holds its goods may not have been kept.
+    KeepWithNextSave(outcome);
 }
 
 void ClosePurchaseMask() {
@@ -144,23 +173,15 @@ void ClosePurchaseMask() {
     Manager().iapPurchaseMaskPanel->CloseMe();
 }
 
-/// Saves what the deliveries gave. Once a lasting save holds it, the owed records are needless, and the memory of
-/// delivered orders can shrink to what may still come again.
-void Settle(std::span<const PurchaseOutcome> delivered) {
-    // A state whose tutorial is unfinished is dropped at the next start, and the purchases are then owed again.
-    if (!GameSet::instance().SaveUserData() || !User().isTeachCom) return;
-    App<OwedPurchases>().Remove(delivered);
-    App<DeliveredOrders>().ForgetClosed(App<ParkedOrders>().outcomes);
-}
-
-void Deliver(const PurchaseOutcome& outcome, bool settles) {
+/// `saves` is false for one of many deliveries that are saved together.
+void Deliver(const PurchaseOutcome& outcome, bool saves) {
     Note("CallBack Enter");
     const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;
     Note(isOnScreen ? "Use the panel to issue rewards" : "Try Direct release reward");
     if (outcome.IsPaid()) {
         if (!isOnScreen) Note("Direct release reward");
         Grant(outcome, isOnScreen);
-        if (settles) Settle({&outcome, 1});
+        if (saves) GameSet::instance().SaveUserData();
     } else {
         Note("购买失败");
     }
@@ -172,7 +193,7 @@ void Deliver(const PurchaseOutcome& outcome, bool settles) {
 void DeliverParked() {
     const std::vector<PurchaseOutcome> parked = std::exchange(App<ParkedOrders>().outcomes, {});
     for (const PurchaseOutcome& outcome : parked) Deliver(outcome, false);
-    Settle(parked);
+    GameSet::instance().SaveUserData();
 }
 
 void Park(const PurchaseOutcome& outcome) {
@@ -188,7 +209,8 @@ void ShowPurchaseMask() {
     if (GameSet::instance().gameManager) Manager().iapPurchaseMaskPanel->ShowUI();
 }
 
-void ResumeParkedPurchases() {
+void ResumePurchaseDelivery() {
+    GameSet::instance().OnStateKept = LetGoOfKeptOrders;
     for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) Park(outcome);
 }
 
@@ -197,8 +219,9 @@ void ReceivePurchase(PurchaseOutcome outcome) {
         // Only its id tells a purchase that is still owed from one that has been delivered. The package names every
         // order of the store, so one without a name cannot be told from another, and counts as a purchase of its own.
         if (outcome.orderID.empty()) outcome.orderID = GameSet::GetID();
-        // The owed record alone keeps the purchase; without it the store must keep the order open for now.
-        if (App<OwedPurchases>().Add(outcome)) SDKManager::ConfirmPurchase(outcome.orderID);
+        // The store keeps the order open until a kept save holds its goods, and the owed record keeps what a store does
+        // not hand over again: an outcome that arrives during loading, before the state that it goes into is read.
+        App<OwedPurchases>().Add(outcome);
     }
     if (!GameSet::instance().IAP_IsGameReady) {
         Note("Game not Ready => Delay unil Game is Ready");

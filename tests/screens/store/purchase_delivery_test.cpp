@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,14 @@
 #include "app/game_test.h"
 #include "app/init_ui.h"
 #include "battle/game_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
+#include "foundation/save/save_keeper.h"
 #include "platform/sandbox/store/ledger.h"
 #include "services/core/vx_sdk_manager.h"
 #include "support/full_disk.h"
+#include "support/refused_changes.h"
 
 namespace ember {
 namespace {
@@ -66,6 +70,10 @@ protected:
     void RestartIntoGame() {
         Restart();
         Until("LeftUIController.IAP_StoreBtn");
+    }
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", DataFolder(), name); }
+    static bool IsAnyOrderOpen() {
+        return std::ranges::any_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
     }
     static Holdings Held() {
         const UserData& user = User();
@@ -177,6 +185,46 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
     }
 }
 
+TEST_F(Delivery, AnOwedRecordWhoseRemovalFailsKeepsItsOrderFromPayingAgain) {
+    EnterStore("", "buy");
+    Stop();
+    RefuseChanges(PathOf("save.db"), "OwedPurchases%");
+    RestartIntoGame();
+    Tap("LeftUIController.IAP_StoreBtn");
+    Tap("IAP_Node_Jade.yesBtn_1");
+    Tap("RewardGroupPanel.closeBtn");
+    Wait(2);
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+    }
+}
+
+TEST_F(Delivery, APurchaseOutlivesADamagedSaveWhoseGoodCopyIsOlder) {
+    // The good copy is a minute old when the pack is bought. The store closes the order once the good copy holds the
+    // pack as well. While the good copy cannot be written, the order stays open, and pays again in the new game, which
+    // keeps nothing until its tutorial is done.
+    for (const bool canCopy : {true, false}) {
+        EnterStore("", "buy");
+        Wait(61);
+        ASSERT_TRUE(ReadFile(PathOf(SaveKeeper::goodCopyName)));
+        if (!canCopy) {
+            RemoveFile(PathOf(SaveKeeper::goodCopyName));
+            std::filesystem::create_directory(PathOf(SaveKeeper::goodCopyName));
+        }
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Tap("RewardGroupPanel.closeBtn");
+        Wait(2);
+        EXPECT_EQ(IsAnyOrderOpen(), !canCopy) << canCopy;
+        Stop();
+        ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
+        Restart();
+        Wait(3);
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << canCopy;
+        EXPECT_EQ(IsAnyOrderOpen(), !canCopy) << canCopy;
+    }
+}
+
 TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
     EnterStore("", "unconfirmed");
     Tap("IAP_Node_Key.yesBtn_1");
@@ -277,6 +325,20 @@ TEST_F(Delivery, ParkedOutcomesSurviveAStopDuringLoadingAndArriveInOrder) {
         EXPECT_EQ(Held(), (Holdings{13000, 4000, 4000}));
         EXPECT_FALSE(User().IAPData.IsCanShowStartBonus_2);
     }
+}
+
+TEST_F(Delivery, AnOwedListStoredInOneEntryPaysOnceAndMovesIntoEntriesOfItsOwn) {
+    Start({.state = R"({"isTeachCom": true})"});
+    App<SaveStore>().Set("OwedPurchases",
+                         "com.emberloftsaga.soulstones1\tGPA.1\ncom.emberloftsaga.starterpack1\tGPA.2\n");
+    InitUI::PurchaseCallback("GPA.3", "", "com.emberloftsaga.starterpack2", true, "", false);
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(Held(), (Holdings{13000, 6000, 4000})) << "restart " << run;
+        EXPECT_FALSE(User().IAPData.IsCanShowStartBonus_2) << "restart " << run;
+    }
+    EXPECT_FALSE(App<SaveStore>().Get("OwedPurchases"));
+    EXPECT_THAT(App<SaveStore>().Entries("OwedPurchases"), testing::IsEmpty());
 }
 
 TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
