@@ -42,10 +42,12 @@ public:
     /// store has started, what it holds is unknown and every mark stays.
     ///
     /// Asking the store reads every receipt that it holds, and a store that starts after loading hands over each of
-    /// its open orders alone. So after the first time in a run the memory is sifted only once it has doubled, which
-    /// keeps a start that hears thousands of orders linear and the memory within twice what is needed.
+    /// its open orders alone, closing each before the next. So after the first time in a run the memory is sifted only
+    /// once it has grown by what the last sifting kept and by what the store then held: each mark then pays for a
+    /// bounded share of a sifting, which keeps a start that hears thousands of orders linear, and the memory holds at
+    /// most twice what is needed beside the store's own list.
     void ForgetClosed(std::span<const PurchaseOutcome> parked) {
-        if (keptBySifting && Indexed().size() <= 2 * *keptBySifting) return;
+        if (nextSifting && Indexed().size() <= *nextSifting) return;
         const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
         if (!onRecord) return;
         std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
@@ -53,7 +55,7 @@ public:
         for (const PurchaseOutcome& outcome : parked) needed.insert(outcome.orderID);
         std::vector<std::string>& orders = Indexed();
         std::erase_if(orders, [&](const std::string& id) { return !needed.contains(id); });
-        keptBySifting = orders.size();
+        nextSifting = 2 * orders.size() + onRecord->size();
         source = nullptr;
     }
 
@@ -73,8 +75,8 @@ private:
     std::unordered_set<std::string> ids;
     const std::vector<std::string>* source = nullptr;
     size_t indexedCount = 0;
-    /// How many marks the last sifting of this run kept.
-    std::optional<size_t> keptBySifting;
+    /// The size beyond which the memory is sifted again, once it has been in this run.
+    std::optional<size_t> nextSifting;
 };
 
 /// The outcomes that wait in the parking slot, in the order of their arrival: they came before the state that they

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/game_test.h"
 #include "app/init_ui.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
 #include "foundation/save/save_keeper.h"
+#include "platform/sandbox/device/phone.h"
 #include "platform/sandbox/store/ledger.h"
 #include "services/core/vx_sdk_manager.h"
 #include "support/full_disk.h"
@@ -339,6 +341,28 @@ TEST_F(Delivery, AnOwedListStoredInOneEntryPaysOnceAndMovesIntoEntriesOfItsOwn) 
     }
     EXPECT_FALSE(App<SaveStore>().Get("OwedPurchases"));
     EXPECT_THAT(App<SaveStore>().Entries("OwedPurchases"), testing::IsEmpty());
+}
+
+TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn) {
+    Start({.state = R"({"isTeachCom": true})"});
+    const auto order = [](std::string_view id, std::string_view product, bool isOpen) {
+        const std::string receipt = Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}}).Dump();
+        return Json::Object({{"id", id}, {"productId", product}, {"receipt", receipt}, {"isOpen", isOpen}});
+    };
+    const Json subscription = order("SBX.1-0001", "com.emberloftsaga.subscription1", false);
+    const Json jade = order("SBX.1-0002", "com.emberloftsaga.soulstones1", true);
+    App<sandbox::PhoneStorage>().Set(
+        "ledger", Json::Object({{"orderCount", 2}, {"orders", Json::Array({subscription, jade})}}).Dump());
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+        const auto& orders = App<sandbox::Ledger>().Orders();
+        ASSERT_EQ(orders.size(), 1u) << "restart " << run;
+        EXPECT_EQ(std::tuple(orders[0].id, orders[0].isOpen), std::tuple("SBX.1-0001", false)) << "restart " << run;
+    }
+    EXPECT_FALSE(App<sandbox::PhoneStorage>().Get("ledger"));
+    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "").id,
+                testing::EndsWith("-0003"));
 }
 
 TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {

@@ -82,9 +82,10 @@ void DesktopStore::List(const ProductDefinitions& definitions) {
     RefreshReceipts();
 }
 
-void DesktopStore::RefreshReceipts() {
+void DesktopStore::RefreshReceipts(std::optional<std::string_view> productId) {
     const std::vector<Ledger::Order>& orders = App<Ledger>().Orders();
     for (Product& product : products) {
+        if (productId && product.id != *productId) continue;
         const auto order = std::ranges::find(orders, product.id, &Ledger::Order::productId);
         product.receipt = order == orders.end() ? "" : order->receipt;
         product.transactionID = order == orders.end() ? "" : order->id;
@@ -109,7 +110,7 @@ void DesktopStore::Conclude(const Product& product, std::string_view outcome) {
                                    {product.id, PurchaseFailureReason::UserCancelled, "The player cancelled."});
     } else if (outcome == "buy" || outcome == "interrupt" || outcome == "unconfirmed") {
         const Ledger::Order order = App<Ledger>().Pay(product, accountId, profileId);
-        RefreshReceipts();
+        RefreshReceipts(product.id);
         if (outcome != "interrupt") Deliver(order, outcome == "buy");
     } else {
         listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
@@ -149,7 +150,7 @@ std::vector<Product> DesktopStore::PurchasesOnRecord() const {
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {
     if (Setting("losesConfirmations").Bool() || deafOrders.contains(product.transactionID)) return;
     App<Ledger>().Close(product.transactionID, product.type != ProductType::Consumable);
-    RefreshReceipts();
+    RefreshReceipts(product.id);
 }
 
 void DesktopStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {

@@ -34,7 +34,8 @@ private:
 
     void FinishStart();
     void List(const ProductDefinitions& definitions);
-    void RefreshReceipts();
+    /// Of every product, or of this one alone, since only its own orders change its receipt.
+    void RefreshReceipts(std::optional<std::string_view> productId = std::nullopt);
     void Conclude(const Product& product, std::string_view outcome);
     /// Tells the listener of the open orders, or of the closed ones.
     void DeliverAll(bool open);
