@@ -19,7 +19,9 @@
 #include "foundation/save/save_keeper.h"
 #include "platform/sandbox/device/phone.h"
 #include "platform/sandbox/store/ledger.h"
+#include "screens/store/iap_panel.h"
 #include "services/core/vx_sdk_manager.h"
+#include "services/purchase/vx_purchase_manager.h"
 #include "support/full_disk.h"
 #include "support/refused_changes.h"
 
@@ -122,6 +124,49 @@ TEST_F(Delivery, ACancelOrAFailureGivesNothingAndClosesTheMask) {
         Wait(1);
         EXPECT_EQ(Held(), Holdings{});
         EXPECT_FALSE(Shown("IAP_PurchaseMask"));
+    }
+}
+
+TEST_F(Delivery, AStoreThatDoesNotAnswerLetsThePlayerLeaveTheMaskAndPaysOnceWhenItDoes) {
+    struct Case {
+        const char* outcome;
+        const char* store;
+        uint64_t jadeInThisRun;
+        uint64_t jadeLater;
+    };
+    // The store never answers; it takes the payment and answers at the next start; it answers after 45 s.
+    const Case cases[] = {{"hang", "", 0, 0}, {"interrupt", "", 0, 2000}, {"buy", R"("delay": 45)", 4000, 4000}};
+    const auto jade = [] { return User().Jade + User().RewardPool_Jade; };
+    for (const Case& test : cases) {
+        EnterStore("", test.outcome, test.store);
+        ASSERT_TRUE(PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 60));
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Wait(IAP_PurchaseMask::secondsBeforeLeave - 1);
+        EXPECT_TRUE(Shown("IAP_PurchaseMask")) << test.outcome;
+        EXPECT_FALSE(Shown("IAP_PurchaseMask.leaveBtn")) << test.outcome;
+        Wait(2);
+        EXPECT_THAT(TextOf("IAP_PurchaseMask.messText"), testing::HasSubstr("still being processed")) << test.outcome;
+        Tap("IAP_PurchaseMask.leaveBtn");
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << test.outcome;
+        // A second purchase waits for the first, which has already kept the player long enough.
+        Tap("IAP_Node_Jade.yesBtn_2");
+        Tap("IAP_PurchaseMask.leaveBtn");
+        Wait(20);
+        const bool hasAnswered = Shown("RewardGroupPanel");
+        if (hasAnswered) Tap("RewardGroupPanel.closeBtn");
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << test.outcome;
+        // Once the store has answered, the next purchase is waited for afresh.
+        Tap("IAP_Node_Jade.yesBtn_1");
+        EXPECT_NE(Shown("IAP_PurchaseMask.leaveBtn"), hasAnswered) << test.outcome;
+        if (hasAnswered) {
+            Until("RewardGroupPanel", 60);
+            Tap("RewardGroupPanel.closeBtn");
+        }
+        EXPECT_EQ(jade(), test.jadeInThisRun) << test.outcome;
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            EXPECT_EQ(jade(), test.jadeLater) << test.outcome << ", restart " << run;
+        }
     }
 }
 
