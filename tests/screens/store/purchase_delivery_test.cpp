@@ -329,8 +329,22 @@ TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnc
         EXPECT_EQ(startLate(R"(, "losesConfirmations": true)"), count) << "restart " << run;
         EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000) << "restart " << run;
     }
-    // The run that closes the orders may keep their marks, and the next delivery forgets them.
-    EXPECT_LE(startLate(""), count);
+    // The run that closes the orders hears them on a full disk, and they stay open until a kept save holds them. It
+    // may keep their marks, and the next delivery forgets them.
+    Start({.sandbox = R"({"store": {"delay": 8}})"});
+    Until("LeftUIController.IAP_StoreBtn");
+    const auto openOrders = [] {
+        return std::ranges::count_if(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
+    };
+    {
+        const FullDisk fullDisk;
+        Wait(9);
+        EXPECT_EQ(openOrders(), count);
+    }
+    Wait(2);
+    EXPECT_EQ(openOrders(), 0);
+    EXPECT_LE(User().IAPData.DeliveredOrders.size(), count);
+    EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000);
     App<sandbox::Ledger>().Pay(jade, "", "");
     Start({});
     Until("LeftUIController.IAP_StoreBtn");
