@@ -102,7 +102,9 @@ void KeepWithNextSave(const PurchaseOutcome& outcome) {
 void LetGoOfKeptOrders() {
     std::vector<PurchaseOutcome>& unkept = App<UnkeptOrders>().outcomes;
     if (unkept.empty()) return;
-    for (const PurchaseOutcome& outcome : unkept) SDKManager::ConfirmPurchase(outcome.orderID);
+    std::vector<std::string> orders;
+    for (const PurchaseOutcome& outcome : unkept) orders.push_back(outcome.orderID);
+    SDKManager::ConfirmPurchases(orders);
     // An owed record that is still stored brings its order back at the next start, so it stays owed, and keeps its
     // delivered mark, until its removal is stored; a later kept save tries again.
     if (App<OwedPurchases>().Remove(unkept)) unkept.clear();

@@ -148,9 +148,20 @@ std::vector<Product> DesktopStore::PurchasesOnRecord() const {
 }
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {
-    if (Setting("losesConfirmations").Bool() || deafOrders.contains(product.transactionID)) return;
-    App<Ledger>().Close(product.transactionID, product.type != ProductType::Consumable);
-    RefreshReceipts(product.id);
+    ConfirmPendingPurchases({&product, 1});
+}
+
+void DesktopStore::ConfirmPendingPurchases(std::span<const Product> confirmed) {
+    if (Setting("losesConfirmations").Bool()) return;
+    std::vector<Ledger::Closing> closings;
+    std::unordered_set<std::string_view> changed;
+    for (const Product& product : confirmed) {
+        if (deafOrders.contains(product.transactionID)) continue;
+        closings.push_back({product.transactionID, product.type != ProductType::Consumable});
+        changed.insert(product.id);
+    }
+    App<Ledger>().Close(closings);
+    for (const std::string_view productId : changed) RefreshReceipts(productId);
 }
 
 void DesktopStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {

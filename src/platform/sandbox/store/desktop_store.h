@@ -29,6 +29,7 @@ private:
     std::vector<Product> PurchasesOnRecord() const override;
     void InitiatePurchase(const Product& product) override;
     void ConfirmPendingPurchase(const Product& product) override;
+    void ConfirmPendingPurchases(std::span<const Product> confirmed) override;
     void FetchAdditionalProducts(ProductDefinitions definitions, Action fetched, FetchFailed failed) override;
     void RestoreTransactions(std::function<void(bool, const std::string&)> done) override;
 

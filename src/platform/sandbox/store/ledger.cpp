@@ -82,22 +82,24 @@ Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, 
     return orders.back();
 }
 
-void Ledger::Close(const std::string& orderId, bool staysOwned) {
-    const auto found = std::ranges::find(orders, orderId, &Order::id);
-    if (found == orders.end()) return;
-    Order closed = *found;
-    closed.isOpen = false;
+void Ledger::Close(std::span<const Closing> closings) {
     std::vector<SaveStore::Change> changes;
-    // Besides this one, only an order that stays owned can be closed, and it goes too.
-    std::erase_if(orders, [&](const Order& order) {
-        const bool leaves = &order == &*found || (!order.isOpen && order.productId == closed.productId);
-        if (leaves) {
-            changes.push_back({entries.at(order.id), std::nullopt});
-            entries.erase(order.id);
-        }
-        return leaves;
-    });
-    if (staysOwned) changes.push_back(Append(std::move(closed)));
+    for (const auto& [orderId, staysOwned] : closings) {
+        const auto found = std::ranges::find(orders, orderId, &Order::id);
+        if (found == orders.end()) continue;
+        Order closed = *found;
+        closed.isOpen = false;
+        // Besides this one, only an order that stays owned can be closed, and it goes too.
+        std::erase_if(orders, [&](const Order& order) {
+            const bool leaves = &order == &*found || (!order.isOpen && order.productId == closed.productId);
+            if (leaves) {
+                changes.push_back({entries.at(order.id), std::nullopt});
+                entries.erase(order.id);
+            }
+            return leaves;
+        });
+        if (staysOwned) changes.push_back(Append(std::move(closed)));
+    }
     Store(std::move(changes));
 }
 

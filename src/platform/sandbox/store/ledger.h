@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +26,14 @@ public:
 
     /// Every open order, and the last closed one of each product that stays owned.
     const std::vector<Order>& Orders() const { return orders; }
+    struct Closing {
+        std::string orderId;
+        bool staysOwned = false;
+    };
+
     Order Pay(const Product& product, const std::string& accountId, const std::string& profileId);
-    void Close(const std::string& orderId, bool staysOwned);
+    /// In one write.
+    void Close(std::span<const Closing> closings);
 
 private:
     /// Keeps the order, with a new entry, last.
