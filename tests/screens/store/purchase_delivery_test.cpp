@@ -272,6 +272,23 @@ TEST_F(Delivery, APurchaseOutlivesADamagedSaveWhoseGoodCopyIsOlder) {
     }
 }
 
+TEST_F(Delivery, APurchaseDuringTheTutorialOutlivesADamagedSaveOnceTheTutorialIsDone) {
+    // A good copy of a state whose tutorial is unfinished keeps nothing, since it is dropped as it loads.
+    Start({});
+    App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "");
+    Restart();
+    Wait(5);
+    Option("SkipTheTutorial");
+    Wait(2);
+    EXPECT_FALSE(IsAnyOrderOpen());
+    Stop();
+    ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
+    Restart();
+    Wait(3);
+    EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u);
+    EXPECT_TRUE(User().isTeachCom);
+}
+
 TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
     EnterStore("", "unconfirmed");
     Tap("IAP_Node_Key.yesBtn_1");
