@@ -24,8 +24,8 @@ void Note(std::string_view line) {
     _QelLog::Print("IapLog", line);
 }
 
-/// The state's memory of delivered orders, with an index, so that a start that hears thousands of orders again takes
-/// no longer than it takes to read them.
+/// The state's memory of delivered orders, saved with their goods, so that an order which comes again pays nothing. It
+/// has an index, so that a start that hears thousands of orders again takes no longer than it takes to read them.
 class DeliveredOrders {
 public:
     /// False when the order was delivered before. The mark is saved together with the goods.
