@@ -167,9 +167,11 @@ void Grant(const PurchaseOutcome& outcome, bool isOnScreen) {
         if (isOnScreen) Note("ID is Null");
         return _QelLog::Error("IapLog", outcome.productID);
     }
-    if (App<DeliveredOrders>().Mark(outcome.orderID)) GiveGoods(*product, isOnScreen);
-    // Also an order that was delivered before: the save that holds its goods may not have been kept.
+    // Also an order that was delivered before, since the save that holds its goods may not have been kept. Asked for
+    // first, because on screen the reward list saves once it holds the goods, and that save may then keep them. Nothing
+    // else that gives the goods saves.
     KeepWithNextSave(outcome);
+    if (App<DeliveredOrders>().Mark(outcome.orderID)) GiveGoods(*product, isOnScreen);
 }
 
 void ClosePurchaseMask() {
@@ -177,7 +179,7 @@ void ClosePurchaseMask() {
     Manager().iapPurchaseMaskPanel->CloseMe();
 }
 
-/// `saves` is false for one of many deliveries that are saved together.
+/// Saves until what it gave is kept. `saves` is false for one of many deliveries that are saved together.
 void Deliver(const PurchaseOutcome& outcome, bool saves) {
     Note("CallBack Enter");
     const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;
@@ -185,7 +187,7 @@ void Deliver(const PurchaseOutcome& outcome, bool saves) {
     if (outcome.IsPaid()) {
         if (!isOnScreen) Note("Direct release reward");
         Grant(outcome, isOnScreen);
-        if (saves) GameSet::instance().SaveUserData();
+        if (saves && !App<UnkeptOrders>().outcomes.empty()) GameSet::instance().SaveUserData();
     } else {
         Note("购买失败");
     }
