@@ -14,7 +14,7 @@ void InitUI::ConnectPurchases() {
     GameSet::instance().IAP_IsGameReady = false;
     VxSDKManager::Instance().OnPurchaseDone = PurchaseCallback;
     VxSDKManager::Instance().ShowPurchaseMask = ShowPurchaseMask;
-    ResumeParkedPurchases();
+    ResumePurchaseDelivery();
 }
 
 void InitUI::OnCreate() {

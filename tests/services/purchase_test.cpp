@@ -27,7 +27,7 @@ protected:
         Sdk().SetOnPurchaseDone([this](auto order, auto name, auto product, bool paid, auto extra, bool alreadyExists) {
             EXPECT_FALSE(alreadyExists);
             outcomes.push_back({order, name, product, paid, extra});
-            if (paid) Sdk().ConfirmPurchase(order);
+            if (paid) Sdk().ConfirmPurchases({&order, 1});
         });
         StartSdk();
         TakeEvents();
@@ -133,7 +133,7 @@ TEST_F(PurchaseTest, AnOrderStaysOpenUntilTheGameHasStoredIt) {
         Sdk().SetOnPurchaseDone([&](const std::string& id, auto&&...) { order = id; });
         Buy();
         ASSERT_NE(order, "");
-        if (isStoredLater) Sdk().ConfirmPurchase(order);
+        if (isStoredLater) Sdk().ConfirmPurchases({&order, 1});
         Start();
         const std::vector<Outcome> comesAgain{{order, "", jade, true, "extra"}};
         EXPECT_EQ(outcomes, isStoredLater ? std::vector<Outcome>() : comesAgain);

@@ -19,6 +19,7 @@
 #include "foundation/foundation.h"
 #include "platform/json.h"
 #include "platform/sandbox/device/phone.h"
+#include "platform/sandbox/store/ledger.h"
 #include "services/purchase/vx_purchase_manager.h"
 #include "ui/dialogs/reward_group_panel.h"
 
@@ -237,14 +238,19 @@ std::string LedgerOfOpenOrders(int count) {
     return Json::Object({{"orderCount", count}, {"orders", Json::Array(orders)}}).Dump();
 }
 
-/// From a start with this many open orders to the game that has them all: the first start pays them, the second
-/// hears them all again. The store starts during loading, or (second argument 1) only once the game is on screen, and
-/// then hands over each order alone.
+/// From a start with this many open orders to the game that has them all. The store starts during loading, or (second
+/// argument 1) only once the game is on screen, and then hands over each order alone. With the third argument 0 it
+/// never hears a confirmation: the first start pays the orders, and the second (`repeat_ms`) hears them all again. With
+/// 1 it hears them, and the first start lasts until the store has closed every order.
 void StartUpWithOpenOrders(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const bool isStoreLate = state.range(1) != 0;
-    const std::string store = isStoreLate ? R"({"store": {"losesConfirmations": true, "delay": 8}})"
-                                          : R"({"store": {"losesConfirmations": true}})";
+    const bool closes = state.range(2) != 0;
+    const std::string store = fmt::format(R"({{"store": {{"losesConfirmations": {}{}}}}})", closes ? "false" : "true",
+                                          isStoreLate ? R"(, "delay": 8)" : "");
+    const auto isAllClosed = [] {
+        return std::ranges::none_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
+    };
     for ([[maybe_unused]] auto iteration : state) {
         Driver game;
         game.Start({.state = R"({"isTeachCom": true})", .sandbox = store});
@@ -254,17 +260,19 @@ void StartUpWithOpenOrders(benchmark::State& state) {
                 game.Restart();
                 game.Until("LeftUIController.IAP_StoreBtn");
                 game.PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 20);
+                if (closes) game.PlayUntil(isAllClosed, 300);
             });
         };
         const double first = restart();
-        const double second = restart();
         state.SetIterationTime(first / 1000);
-        state.counters["repeat_ms"] = second;
+        if (!closes) state.counters["repeat_ms"] = restart();
         state.counters["jade_per_order"] = static_cast<double>(User().Jade + User().RewardPool_Jade) / count;
+        state.counters["open_orders"] = static_cast<double>(
+            std::ranges::count_if(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen));
     }
 }
 BENCHMARK(StartUpWithOpenOrders)
-    ->ArgsProduct({{1'000, 3'000}, {0, 1}})
+    ->ArgsProduct({{1'000, 3'000}, {0, 1}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -68,9 +68,12 @@ std::string FileUri(std::string_view path, std::string_view options) {
     return fmt::format("{}?{}", uri, options);
 }
 
-std::string FirstColumn(sqlite3_stmt* row) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
-    return bytes ? std::string(bytes, sqlite3_column_bytes(row, 0)) : std::string();
+constexpr const char* setSql = "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
+constexpr const char* removeSql = "DELETE FROM entries WHERE key = ?";
+
+std::string FirstColumn(sqlite3_stmt* row, int column = 0) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
 }  // namespace
@@ -100,11 +103,52 @@ std::optional<std::string> SaveStore::Get(std::string_view key) {
 }
 
 bool SaveStore::Set(std::string_view key, std::string_view value) {
-    return Write("INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2", {key, value});
+    return Write(setSql, {key, value});
 }
 
 bool SaveStore::Remove(std::string_view key) {
-    return Write("DELETE FROM entries WHERE key = ?", {key});
+    return Write(removeSql, {key});
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::Entries(std::string_view prefix) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!database) return entries;
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(database.get(),
+                                    "SELECT key, value FROM entries WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key",
+                                    -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_bind_text64(statement, 1, prefix.empty() ? "" : prefix.data(), prefix.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            entries.emplace_back(key ? key : "", FirstColumn(statement, 1));
+        }
+        result = sqlite3_finalize(statement);
+    }
+    if (result != SQLITE_OK) {
+        lastError = sqlite3_errmsg(database.get());
+        Log::Error(fmt::format("{} cannot be read: {}", path, lastError));
+    }
+    return entries;
+}
+
+bool SaveStore::Apply(std::span<const Change> changes) {
+    if (changes.empty()) return true;
+    bool applied = database && Run("BEGIN IMMEDIATE") == SQLITE_OK;
+    for (auto change = changes.begin(); applied && change != changes.end(); ++change) {
+        const auto& [key, value] = *change;
+        applied = (value ? Run(setSql, {key, *value}) : Run(removeSql, {key})) == SQLITE_OK;
+    }
+    if (applied) applied = Run("COMMIT") == SQLITE_OK;
+    if (!applied && database) {
+        const std::string error = lastError;
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        lastError = error;
+    }
+    if (!applied && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
+    writesAreFailing = !applied;
+    return applied;
 }
 
 int SaveStore::OpenWhenFree() {

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/temporary_folder.h"
 
@@ -40,6 +43,14 @@ public:
     /// False when the write failed, as on a full disk or in a folder that can only be read; the old text then stays.
     bool Set(std::string_view key, std::string_view value);
     bool Remove(std::string_view key);
+
+    /// A key with the text to set, or with none to remove it.
+    using Change = std::pair<std::string, std::optional<std::string>>;
+    /// The entries whose keys begin with `prefix`, in the order of their keys.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix);
+    /// Makes every change in one write: all of them, or, when it fails, none. A list that keeps an entry for each of
+    /// its items thus costs one small write for each change instead of a rewrite of the whole list.
+    bool Apply(std::span<const Change> changes);
 
     Condition GetCondition() const { return condition; }
     /// Why the last failed call failed.

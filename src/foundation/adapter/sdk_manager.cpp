@@ -59,8 +59,8 @@ void SDKManager::PlayVideo(VxRVPositionName positionName, Action yesCall) {
     });
 }
 
-void SDKManager::ConfirmPurchase(const std::string& orderID) {
-    Sdk().ConfirmPurchase(orderID);
+void SDKManager::ConfirmPurchases(std::span<const std::string> orderIDs) {
+    Sdk().ConfirmPurchases(orderIDs);
 }
 
 void SDKManager::SendEvent(Text eventName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ public:
     /// Runs `yesCall` for an ad-skip ticket at once, or later for a watched video, and saves what it gave. With neither
     /// it never runs.
     static void PlayVideo(VxRVPositionName positionName, Action yesCall);
-    /// Lets the store close an order that a stored state now holds.
-    static void ConfirmPurchase(const std::string& orderID);
+    /// Lets the store close the orders that a kept state now holds.
+    static void ConfirmPurchases(std::span<const std::string> orderIDs);
 
     static void SendEvent(Text eventName);
     static void SendEvent(Text eventName, Text eventKey, EventValue eventValue);

@@ -64,13 +64,13 @@ public:
     Action PurchaseCall;
     bool IAP_IsGameReady = false;
     bool IAP_IsPurchaseCallNeedsInvoke = false;
-    /// Paid orders whose goods are in the state held here. The store keeps each open until a lasting save holds it.
-    std::vector<std::string> ordersToConfirm;
+    /// Called after each save that lasts: of a state whose tutorial is finished, held by the save store and by the good
+    /// copy alike. Purchase delivery then lets go of the orders whose goods that state holds.
+    Action OnStateKept;
 
     /// Loads the tables and the player, brings the state up to date and starts its timers. Once in a run.
     void SetGameConfig();
-    /// False when the state could not be stored; the one before it then stays. A stored state whose tutorial is
-    /// finished lasts, so the store may then close the orders that it holds.
+    /// False when the state could not be stored; the one before it then stays.
     bool SaveUserData();
     /// The next save also becomes the good copy, which then holds all that this state holds.
     void KeepNextSaveAsGoodCopy();

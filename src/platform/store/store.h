@@ -55,6 +55,10 @@ public:
     virtual std::vector<Product> PurchasesOnRecord() const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
+    /// A store that can write many confirmations together does so here.
+    virtual void ConfirmPendingPurchases(std::span<const Product> products) {
+        for (const Product& product : products) ConfirmPendingPurchase(product);
+    }
     virtual void FetchAdditionalProducts(ProductDefinitions products, Action fetched, FetchFailed failed) = 0;
 };
 

@@ -17,9 +17,33 @@ void IAP_Panel::OnCreate() {
     }
 }
 
+void IAP_PurchaseMask::OnCreate() {
+    OnTapSilent(leaveBtn, [this] { HideUI(); });
+}
+
+void IAP_PurchaseMask::ShowUI() {
+    if (!secondsWaited) secondsWaited = 0;
+    OpenUI();
+    ShowWait();
+}
+
+void IAP_PurchaseMask::CloseMe() {
+    secondsWaited.reset();
+    HideUI();
+}
+
 void IAP_PurchaseMask::OnStep() {
     float& rotation = image->GetNode().rotation;
     rotation = std::fmod(rotation - 3, 360.0f);
+    if (!secondsWaited || *secondsWaited >= secondsBeforeLeave) return;
+    *secondsWaited += Time::stepLength;
+    if (*secondsWaited >= secondsBeforeLeave) ShowWait();
+}
+
+void IAP_PurchaseMask::ShowWait() {
+    const bool canLeave = secondsWaited >= secondsBeforeLeave;
+    messText->SetText(Translate(canLeave ? "IAP_Store_StillProcessing" : "IAP_Store_Waiting"));
+    leaveBtn->GetNode().SetActive(canLeave);
 }
 
 void IAP_AD_Sprite_Check::OnCreate() {

@@ -1,56 +1,113 @@
 #include "screens/store/owed_purchases.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/lifetime.h"
-#include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
 
 namespace ember {
 namespace {
 
-/// One purchase a line: the product's id, a tab, and the order's id.
-constexpr std::string_view storeKey = "OwedPurchases";
+/// The whole list in one entry, as it was stored before: a purchase a line, each written as an entry is.
+constexpr std::string_view oldListKey = "OwedPurchases";
+/// Followed by a number that grows with each purchase, so that the entries' order is the purchases'. Each holds the
+/// product's id, a tab, and the order's id.
+constexpr std::string_view entryPrefix = "OwedPurchases/";
+
+std::optional<PurchaseOutcome> Read(std::string_view text) {
+    const std::vector<std::string_view> ids = Split(text, '\t');
+    if (ids.size() != 2) return std::nullopt;
+    return PurchaseOutcome{std::string(ids[1]), std::string(ids[0]), true};
+}
+
+std::string Write(const PurchaseOutcome& outcome) {
+    return fmt::format("{}\t{}", outcome.productID, outcome.orderID);
+}
+
+long long NumberOf(std::string_view entry) {
+    long long number = 0;
+    const std::string_view digits = entry.substr(entryPrefix.size());
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
 
 }  // namespace
 
 OwedPurchases::OwedPurchases() {
-    const std::string text = App<SaveStore>().Get(storeKey).value_or("");
-    for (const std::string_view line : Split(text, '\n')) {
-        const std::vector<std::string_view> ids = Split(line, '\t');
-        if (ids.size() != 2) continue;
-        const PurchaseOutcome outcome{std::string(ids[1]), std::string(ids[0]), true};
-        if (keys.insert(KeyOf(outcome)).second) owed.push_back(outcome);
+    SaveStore& store = App<SaveStore>();
+    const auto keep = [this](std::string_view text, const std::string& entry) {
+        const std::optional<PurchaseOutcome> outcome = Read(text);
+        if (!outcome || !entries.try_emplace(KeyOf(*outcome), entry).second) return false;
+        owed.push_back(*outcome);
+        return true;
+    };
+    const std::vector<std::pair<std::string, std::string>> stored = store.Entries(entryPrefix);
+    for (const auto& [entry, text] : stored) nextEntry = std::max(nextEntry, NumberOf(entry) + 1);
+    // The old list is older than any entry, and is given the entries that it will move into at the next write.
+    if (const std::optional<std::string> oldList = store.Get(oldListKey)) {
+        isOldListStored = true;
+        for (const std::string_view line : Split(*oldList, '\n')) {
+            if (keep(line, fmt::format("{}{:012}", entryPrefix, nextEntry))) inOldList.insert(KeyOf(owed.back()));
+            nextEntry += 1;
+        }
     }
+    for (const auto& [entry, text] : stored) keep(text, entry);
 }
 
-bool OwedPurchases::Add(const PurchaseOutcome& outcome) {
-    if (keys.insert(KeyOf(outcome)).second) {
-        owed.push_back(outcome);
-        Store();
-    }
-    return isStored;
+void OwedPurchases::Add(const PurchaseOutcome& outcome) {
+    const std::string key = KeyOf(outcome);
+    if (entries.contains(key)) return;
+    const std::string entry = NewEntry();
+    entries.emplace(key, entry);
+    owed.push_back(outcome);
+    Store({{entry, key}});
 }
 
-void OwedPurchases::Remove(std::span<const PurchaseOutcome> outcomes) {
-    size_t removed = 0;
-    for (const PurchaseOutcome& outcome : outcomes) removed += keys.erase(KeyOf(outcome));
-    if (removed == 0) return;
-    std::erase_if(owed, [&](const PurchaseOutcome& each) { return !keys.contains(KeyOf(each)); });
-    Store();
+bool OwedPurchases::Remove(std::span<const PurchaseOutcome> outcomes) {
+    std::unordered_set<std::string> leaving;
+    std::vector<SaveStore::Change> changes;
+    for (const PurchaseOutcome& outcome : outcomes) {
+        const auto found = entries.find(KeyOf(outcome));
+        if (found == entries.end() || !leaving.insert(found->first).second) continue;
+        changes.push_back({found->second, std::nullopt});
+    }
+    if (leaving.empty()) return true;
+    if (!Store(std::move(changes), leaving)) return false;
+    for (const std::string& key : leaving) {
+        entries.erase(key);
+        inOldList.erase(key);
+    }
+    std::erase_if(owed, [&](const PurchaseOutcome& each) { return leaving.contains(KeyOf(each)); });
+    return true;
 }
 
 std::string OwedPurchases::KeyOf(const PurchaseOutcome& outcome) {
-    return outcome.productID + "\t" + outcome.orderID;
+    return Write(outcome);
 }
 
-void OwedPurchases::Store() {
-    std::string text;
-    for (const PurchaseOutcome& outcome : owed)
-        text.append(outcome.productID).append("\t").append(outcome.orderID) += '\n';
-    isStored = App<SaveStore>().Set(storeKey, text);
-    if (!isStored) _QelLog::Error("IapLog", App<SaveStore>().LastError());
+std::string OwedPurchases::NewEntry() {
+    return fmt::format("{}{:012}", entryPrefix, nextEntry++);
+}
+
+bool OwedPurchases::Store(std::vector<SaveStore::Change> changes, const std::unordered_set<std::string>& leaving) {
+    if (isOldListStored) {
+        for (const std::string& key : inOldList) {
+            if (!leaving.contains(key)) changes.push_back({entries.at(key), key});
+        }
+        changes.push_back({std::string(oldListKey), std::nullopt});
+    }
+    if (!App<SaveStore>().Apply(changes)) {
+        _QelLog::Error("IapLog", App<SaveStore>().LastError());
+        return false;
+    }
+    isOldListStored = false;
+    inOldList.clear();
+    return true;
 }
 
 }  // namespace ember

@@ -24,8 +24,8 @@ void Note(std::string_view line) {
     _QelLog::Print("IapLog", line);
 }
 
-/// The state's memory of delivered orders, with an index, so that a start that hears thousands of orders again takes
-/// no longer than it takes to read them.
+/// The state's memory of delivered orders, saved with their goods, so that an order which comes again pays nothing. It
+/// has an index, so that a start that hears thousands of orders again takes no longer than it takes to read them.
 class DeliveredOrders {
 public:
     /// False when the order was delivered before. The mark is saved together with the goods.
@@ -42,10 +42,12 @@ public:
     /// store has started, what it holds is unknown and every mark stays.
     ///
     /// Asking the store reads every receipt that it holds, and a store that starts after loading hands over each of
-    /// its open orders alone. So after the first time in a run the memory is sifted only once it has doubled, which
-    /// keeps a start that hears thousands of orders linear and the memory within twice what is needed.
+    /// its open orders alone, closing each before the next. So after the first time in a run the memory is sifted only
+    /// once it has grown by what the last sifting kept and by what the store then held: each mark then pays for a
+    /// bounded share of a sifting, which keeps a start that hears thousands of orders linear, and the memory holds at
+    /// most twice what is needed beside the store's own list.
     void ForgetClosed(std::span<const PurchaseOutcome> parked) {
-        if (keptBySifting && Indexed().size() <= 2 * *keptBySifting) return;
+        if (nextSifting && Indexed().size() <= *nextSifting) return;
         const std::optional<std::vector<std::string>> onRecord = VxSDKManager::Instance().GetOrderIDsOnRecord();
         if (!onRecord) return;
         std::unordered_set<std::string_view> needed(onRecord->begin(), onRecord->end());
@@ -53,7 +55,7 @@ public:
         for (const PurchaseOutcome& outcome : parked) needed.insert(outcome.orderID);
         std::vector<std::string>& orders = Indexed();
         std::erase_if(orders, [&](const std::string& id) { return !needed.contains(id); });
-        keptBySifting = orders.size();
+        nextSifting = 2 * orders.size() + onRecord->size();
         source = nullptr;
     }
 
@@ -73,14 +75,41 @@ private:
     std::unordered_set<std::string> ids;
     const std::vector<std::string>* source = nullptr;
     size_t indexedCount = 0;
-    /// How many marks the last sifting of this run kept.
-    std::optional<size_t> keptBySifting;
+    /// The size beyond which the memory is sifted again, once it has been in this run.
+    std::optional<size_t> nextSifting;
 };
 
-/// The outcomes that wait in the parking slot, in the order of their arrival.
+/// The outcomes that wait in the parking slot, in the order of their arrival: they came before the state that they
+/// go into was loaded.
 struct ParkedOrders {
     std::vector<PurchaseOutcome> outcomes;
 };
+
+/// The paid outcomes whose goods the state holds and no kept save does yet. Once one does, this is where a purchase
+/// is let go of, and the only place: the store may close its order, its owed record goes, and then the memory of
+/// delivered orders shrinks to what may still come again. Each step relies on what the one before it stored.
+struct UnkeptOrders {
+    std::vector<PurchaseOutcome> outcomes;
+};
+
+/// The next save is asked to become the good copy as well, since a damaged save must not take back what the store is
+/// told is stored.
+void KeepWithNextSave(const PurchaseOutcome& outcome) {
+    App<UnkeptOrders>().outcomes.push_back(outcome);
+    GameSet::instance().KeepNextSaveAsGoodCopy();
+}
+
+void LetGoOfKeptOrders() {
+    std::vector<PurchaseOutcome>& unkept = App<UnkeptOrders>().outcomes;
+    if (unkept.empty()) return;
+    std::vector<std::string> orders;
+    for (const PurchaseOutcome& outcome : unkept) orders.push_back(outcome.orderID);
+    SDKManager::ConfirmPurchases(orders);
+    // An owed record that is still stored brings its order back at the next start, so it stays owed, and keeps its
+    // delivered mark, until its removal is stored; a later kept save tries again.
+    if (App<OwedPurchases>().Remove(unkept)) unkept.clear();
+    App<DeliveredOrders>().ForgetClosed(App<ParkedOrders>().outcomes);
+}
 
 Goods TakeGoods(const StoreProduct& product) {
     const bool isFirstSubscription =
@@ -124,19 +153,25 @@ void GrantDirectly(const Goods& goods) {
     }
 }
 
+void GiveGoods(const StoreProduct& product, bool isOnScreen) {
+    const Goods goods = TakeGoods(product);
+    AdvanceOffers(product.step, isOnScreen);
+    if (isOnScreen) return GrantThroughPanels(goods);
+    GrantDirectly(goods);
+    Note(product.name);
+}
+
 void Grant(const PurchaseOutcome& outcome, bool isOnScreen) {
     const StoreProduct* product = StoreProduct::Find(outcome.productID);
     if (!product) {
         if (isOnScreen) Note("ID is Null");
         return _QelLog::Error("IapLog", outcome.productID);
     }
-    GameSet::instance().ordersToConfirm.push_back(outcome.orderID);
-    if (!App<DeliveredOrders>().Mark(outcome.orderID)) return;
-    const Goods goods = TakeGoods(*product);
-    AdvanceOffers(product->step, isOnScreen);
-    if (isOnScreen) return GrantThroughPanels(goods);
-    GrantDirectly(goods);
-    Note(product->name);
+    // Also an order that was delivered before, since the save that holds its goods may not have been kept. Asked for
+    // first, because on screen the reward list saves once it holds the goods, and that save may then keep them. Nothing
+    // else that gives the goods saves.
+    KeepWithNextSave(outcome);
+    if (App<DeliveredOrders>().Mark(outcome.orderID)) GiveGoods(*product, isOnScreen);
 }
 
 void ClosePurchaseMask() {
@@ -144,23 +179,15 @@ void ClosePurchaseMask() {
     Manager().iapPurchaseMaskPanel->CloseMe();
 }
 
-/// Saves what the deliveries gave. Once a lasting save holds it, the owed records are needless, and the memory of
-/// delivered orders can shrink to what may still come again.
-void Settle(std::span<const PurchaseOutcome> delivered) {
-    // A state whose tutorial is unfinished is dropped at the next start, and the purchases are then owed again.
-    if (!GameSet::instance().SaveUserData() || !User().isTeachCom) return;
-    App<OwedPurchases>().Remove(delivered);
-    App<DeliveredOrders>().ForgetClosed(App<ParkedOrders>().outcomes);
-}
-
-void Deliver(const PurchaseOutcome& outcome, bool settles) {
+/// Saves until what it gave is kept. `saves` is false for one of many deliveries that are saved together.
+void Deliver(const PurchaseOutcome& outcome, bool saves) {
     Note("CallBack Enter");
     const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;
     Note(isOnScreen ? "Use the panel to issue rewards" : "Try Direct release reward");
     if (outcome.IsPaid()) {
         if (!isOnScreen) Note("Direct release reward");
         Grant(outcome, isOnScreen);
-        if (settles) Settle({&outcome, 1});
+        if (saves && !App<UnkeptOrders>().outcomes.empty()) GameSet::instance().SaveUserData();
     } else {
         Note("购买失败");
     }
@@ -172,7 +199,7 @@ void Deliver(const PurchaseOutcome& outcome, bool settles) {
 void DeliverParked() {
     const std::vector<PurchaseOutcome> parked = std::exchange(App<ParkedOrders>().outcomes, {});
     for (const PurchaseOutcome& outcome : parked) Deliver(outcome, false);
-    Settle(parked);
+    GameSet::instance().SaveUserData();
 }
 
 void Park(const PurchaseOutcome& outcome) {
@@ -188,7 +215,8 @@ void ShowPurchaseMask() {
     if (GameSet::instance().gameManager) Manager().iapPurchaseMaskPanel->ShowUI();
 }
 
-void ResumeParkedPurchases() {
+void ResumePurchaseDelivery() {
+    GameSet::instance().OnStateKept = LetGoOfKeptOrders;
     for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) Park(outcome);
 }
 
@@ -197,8 +225,9 @@ void ReceivePurchase(PurchaseOutcome outcome) {
         // Only its id tells a purchase that is still owed from one that has been delivered. The package names every
         // order of the store, so one without a name cannot be told from another, and counts as a purchase of its own.
         if (outcome.orderID.empty()) outcome.orderID = GameSet::GetID();
-        // The owed record alone keeps the purchase; without it the store must keep the order open for now.
-        if (App<OwedPurchases>().Add(outcome)) SDKManager::ConfirmPurchase(outcome.orderID);
+        // The store keeps the order open until a kept save holds its goods, and the owed record keeps what a store does
+        // not hand over again: an outcome that arrives during loading, before the state that it goes into is read.
+        App<OwedPurchases>().Add(outcome);
     }
     if (!GameSet::instance().IAP_IsGameReady) {
         Note("Game not Ready => Delay unil Game is Ready");

@@ -14,11 +14,12 @@ struct PurchaseOutcome {
     bool IsPaid() const { return purchaseResult || orderAlreadyExists; }
 };
 
-/// Delivers an outcome now, or parks it until the game is ready. Either way a paid one is stored when this returns,
-/// unless the disk refuses it; the store then keeps the order open until a later save holds it.
+/// Delivers an outcome now, or parks it until the game is ready. Either way a paid one is owed in the save store when
+/// this returns, unless the disk refuses it. The store keeps the order open until a kept save holds its goods.
 void ReceivePurchase(PurchaseOutcome outcome);
-/// Parks again what an earlier run had parked and could not deliver for good.
-void ResumeParkedPurchases();
+/// Parks again what an earlier run owed and could not deliver for good, and has the game's kept saves let go of what
+/// they hold.
+void ResumePurchaseDelivery();
 
 /// Grants the goods, unless this order has had them, and closes the purchase mask.
 void DeliverPurchase(const PurchaseOutcome& outcome);

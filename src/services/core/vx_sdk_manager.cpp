@@ -61,8 +61,8 @@ std::optional<std::vector<std::string>> VxSDKManager::GetOrderIDsOnRecord() {
     return VxPurchaseManager::Instance().OrderIDsOnRecord();
 }
 
-void VxSDKManager::ConfirmPurchase(const std::string& orderID) {
-    VxPurchaseManager::Instance().ConfirmPurchase(orderID);
+void VxSDKManager::ConfirmPurchases(std::span<const std::string> orderIDs) {
+    VxPurchaseManager::Instance().ConfirmPurchases(orderIDs);
 }
 void VxSDKManager::AddProducts(const ProductDefinitions& products) {
     VxPurchaseManager::Instance().AddProducts(products);

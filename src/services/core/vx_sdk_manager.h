@@ -36,7 +36,7 @@ public:
 
     std::function<void(const std::string&)> OnNotificationTokenReceived;
     std::function<void(const std::map<std::string, std::string>&)> OnNotificationOnMessageReceived;
-    /// Told every outcome. A paid order stays open in the store until the game calls `ConfirmPurchase` for it, which
+    /// Told every outcome. A paid order stays open in the store until the game calls `ConfirmPurchases` for it, which
     /// it does once it has stored the order. One that was left open, by a full disk or a crash, comes again at the next
     /// start with the same order id.
     PurchaseCallback OnPurchaseDone;
@@ -67,8 +67,8 @@ public:
     /// The ids of the orders that the store may report again, as `OnPurchaseDone` is told them; none before the store
     /// has started.
     std::optional<std::vector<std::string>> GetOrderIDsOnRecord();
-    /// The game has stored this order, as `OnPurchaseDone` was told it, so the store may close it.
-    void ConfirmPurchase(const std::string& orderID);
+    /// The game has stored these orders, as `OnPurchaseDone` was told them, so the store may close them.
+    void ConfirmPurchases(std::span<const std::string> orderIDs);
     void AddProducts(const ProductDefinitions& products);
     void RestorePurchases();
     void LogIAPBtnShow(Text productName, Text productId);

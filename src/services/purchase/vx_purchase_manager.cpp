@@ -262,15 +262,19 @@ PurchaseProcessingResult VxPurchaseManager::ProcessPurchase(const Product& produ
     return PurchaseProcessingResult::Complete;
 }
 
-void VxPurchaseManager::ConfirmPurchase(const std::string& orderId) {
-    if (!mHandedOverOrder.empty() && orderId == mHandedOverOrder) {
-        mIsHandedOverOrderStored = true;
-        return;
+void VxPurchaseManager::ConfirmPurchases(std::span<const std::string> orderIds) {
+    std::vector<Product> confirmed;
+    for (const std::string& orderId : orderIds) {
+        if (!mHandedOverOrder.empty() && orderId == mHandedOverOrder) {
+            mIsHandedOverOrderStored = true;
+            continue;
+        }
+        const auto unconfirmed = mUnconfirmedOrders.find(orderId);
+        if (unconfirmed == mUnconfirmedOrders.end() || !m_StoreController) continue;
+        confirmed.push_back(std::move(unconfirmed->second));
+        mUnconfirmedOrders.erase(unconfirmed);
     }
-    const auto unconfirmed = mUnconfirmedOrders.find(orderId);
-    if (unconfirmed == mUnconfirmedOrders.end() || !m_StoreController) return;
-    m_StoreController->ConfirmPendingPurchase(unconfirmed->second);
-    mUnconfirmedOrders.erase(unconfirmed);
+    if (!confirmed.empty()) m_StoreController->ConfirmPendingPurchases(confirmed);
 }
 
 DataConfig VxPurchaseManager::ReadOrder(const Product& product) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/analytics/event_params.h"
@@ -53,9 +54,9 @@ public:
     /// The ids of the orders that the store may deliver again, as the game is told them; none before the store has
     /// started.
     std::optional<std::vector<std::string>> OrderIDsOnRecord() const;
-    /// Lets the store close an order that the game has stored. Until then it stays open, and comes again at the next
-    /// start. Called during the order's hand-over, it closes the order as soon as the hand-over returns.
-    void ConfirmPurchase(const std::string& orderId);
+    /// Lets the store close orders that the game has stored, together. Until then each stays open, and comes again at
+    /// the next start. Called during an order's hand-over, it closes that order as soon as the hand-over returns.
+    void ConfirmPurchases(std::span<const std::string> orderIds);
     const std::optional<SubscriptionInfo>& GetSubscriptionInfo() const { return mSubsInfo; }
 
     /// Only Apple's store restores.

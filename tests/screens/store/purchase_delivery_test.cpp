@@ -4,18 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/game_test.h"
 #include "app/init_ui.h"
 #include "battle/game_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/foundation.h"
+#include "foundation/save/save_keeper.h"
+#include "platform/sandbox/device/phone.h"
 #include "platform/sandbox/store/ledger.h"
+#include "screens/store/iap_panel.h"
 #include "services/core/vx_sdk_manager.h"
+#include "services/purchase/vx_purchase_manager.h"
 #include "support/full_disk.h"
+#include "support/refused_changes.h"
 
 namespace ember {
 namespace {
@@ -67,6 +75,10 @@ protected:
         Restart();
         Until("LeftUIController.IAP_StoreBtn");
     }
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", DataFolder(), name); }
+    static bool IsAnyOrderOpen() {
+        return std::ranges::any_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
+    }
     static Holdings Held() {
         const UserData& user = User();
         return {user.Money,
@@ -112,6 +124,49 @@ TEST_F(Delivery, ACancelOrAFailureGivesNothingAndClosesTheMask) {
         Wait(1);
         EXPECT_EQ(Held(), Holdings{});
         EXPECT_FALSE(Shown("IAP_PurchaseMask"));
+    }
+}
+
+TEST_F(Delivery, AStoreThatDoesNotAnswerLetsThePlayerLeaveTheMaskAndPaysOnceWhenItDoes) {
+    struct Case {
+        const char* outcome;
+        const char* store;
+        uint64_t jadeInThisRun;
+        uint64_t jadeLater;
+    };
+    // The store never answers; it takes the payment and answers at the next start; it answers after 45 s.
+    const Case cases[] = {{"hang", "", 0, 0}, {"interrupt", "", 0, 2000}, {"buy", R"("delay": 45)", 4000, 4000}};
+    const auto jade = [] { return User().Jade + User().RewardPool_Jade; };
+    for (const Case& test : cases) {
+        EnterStore("", test.outcome, test.store);
+        ASSERT_TRUE(PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 60));
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Wait(IAP_PurchaseMask::secondsBeforeLeave - 1);
+        EXPECT_TRUE(Shown("IAP_PurchaseMask")) << test.outcome;
+        EXPECT_FALSE(Shown("IAP_PurchaseMask.leaveBtn")) << test.outcome;
+        Wait(2);
+        EXPECT_THAT(TextOf("IAP_PurchaseMask.messText"), testing::HasSubstr("still being processed")) << test.outcome;
+        Tap("IAP_PurchaseMask.leaveBtn");
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << test.outcome;
+        // A second purchase waits for the first, which has already kept the player long enough.
+        Tap("IAP_Node_Jade.yesBtn_2");
+        Tap("IAP_PurchaseMask.leaveBtn");
+        Wait(20);
+        const bool hasAnswered = Shown("RewardGroupPanel");
+        if (hasAnswered) Tap("RewardGroupPanel.closeBtn");
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << test.outcome;
+        // Once the store has answered, the next purchase is waited for afresh.
+        Tap("IAP_Node_Jade.yesBtn_1");
+        EXPECT_NE(Shown("IAP_PurchaseMask.leaveBtn"), hasAnswered) << test.outcome;
+        if (hasAnswered) {
+            Until("RewardGroupPanel", 60);
+            Tap("RewardGroupPanel.closeBtn");
+        }
+        EXPECT_EQ(jade(), test.jadeInThisRun) << test.outcome;
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            EXPECT_EQ(jade(), test.jadeLater) << test.outcome << ", restart " << run;
+        }
     }
 }
 
@@ -177,6 +232,63 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
     }
 }
 
+TEST_F(Delivery, AnOwedRecordWhoseRemovalFailsKeepsItsOrderFromPayingAgain) {
+    EnterStore("", "buy");
+    Stop();
+    RefuseChanges(PathOf("save.db"), "OwedPurchases%");
+    RestartIntoGame();
+    Tap("LeftUIController.IAP_StoreBtn");
+    Tap("IAP_Node_Jade.yesBtn_1");
+    Tap("RewardGroupPanel.closeBtn");
+    Wait(2);
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+    }
+}
+
+TEST_F(Delivery, APurchaseOutlivesADamagedSaveWhoseGoodCopyIsOlder) {
+    // The good copy is a minute old when the pack is bought. The store closes the order once the good copy holds the
+    // pack as well. While the good copy cannot be written, the order stays open, and pays again in the new game, which
+    // keeps nothing until its tutorial is done.
+    for (const bool canCopy : {true, false}) {
+        EnterStore("", "buy");
+        Wait(61);
+        ASSERT_TRUE(ReadFile(PathOf(SaveKeeper::goodCopyName)));
+        if (!canCopy) {
+            RemoveFile(PathOf(SaveKeeper::goodCopyName));
+            std::filesystem::create_directory(PathOf(SaveKeeper::goodCopyName));
+        }
+        Tap("IAP_Node_Jade.yesBtn_1");
+        Tap("RewardGroupPanel.closeBtn");
+        Wait(2);
+        EXPECT_EQ(IsAnyOrderOpen(), !canCopy) << canCopy;
+        Stop();
+        ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
+        Restart();
+        Wait(3);
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << canCopy;
+        EXPECT_EQ(IsAnyOrderOpen(), !canCopy) << canCopy;
+    }
+}
+
+TEST_F(Delivery, APurchaseDuringTheTutorialOutlivesADamagedSaveOnceTheTutorialIsDone) {
+    // A good copy of a state whose tutorial is unfinished keeps nothing, since it is dropped as it loads.
+    Start({});
+    App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "");
+    Restart();
+    Wait(5);
+    Option("SkipTheTutorial");
+    Wait(2);
+    EXPECT_FALSE(IsAnyOrderOpen());
+    Stop();
+    ASSERT_TRUE(WriteFile(PathOf("save.db"), std::string(5000, 'x')));
+    Restart();
+    Wait(3);
+    EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u);
+    EXPECT_TRUE(User().isTeachCom);
+}
+
 TEST_F(Delivery, AnOrderThatTheStoreRepeatsPaysOnce) {
     EnterStore("", "unconfirmed");
     Tap("IAP_Node_Key.yesBtn_1");
@@ -234,8 +346,22 @@ TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnc
         EXPECT_EQ(startLate(R"(, "losesConfirmations": true)"), count) << "restart " << run;
         EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000) << "restart " << run;
     }
-    // The run that closes the orders may keep their marks, and the next delivery forgets them.
-    EXPECT_LE(startLate(""), count);
+    // The run that closes the orders hears them on a full disk, and they stay open until a kept save holds them. It
+    // may keep their marks, and the next delivery forgets them.
+    Start({.sandbox = R"({"store": {"delay": 8}})"});
+    Until("LeftUIController.IAP_StoreBtn");
+    const auto openOrders = [] {
+        return std::ranges::count_if(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
+    };
+    {
+        const FullDisk fullDisk;
+        Wait(9);
+        EXPECT_EQ(openOrders(), count);
+    }
+    Wait(2);
+    EXPECT_EQ(openOrders(), 0);
+    EXPECT_LE(User().IAPData.DeliveredOrders.size(), count);
+    EXPECT_EQ(User().Jade + User().RewardPool_Jade, count * 2000);
     App<sandbox::Ledger>().Pay(jade, "", "");
     Start({});
     Until("LeftUIController.IAP_StoreBtn");
@@ -277,6 +403,42 @@ TEST_F(Delivery, ParkedOutcomesSurviveAStopDuringLoadingAndArriveInOrder) {
         EXPECT_EQ(Held(), (Holdings{13000, 4000, 4000}));
         EXPECT_FALSE(User().IAPData.IsCanShowStartBonus_2);
     }
+}
+
+TEST_F(Delivery, AnOwedListStoredInOneEntryPaysOnceAndMovesIntoEntriesOfItsOwn) {
+    Start({.state = R"({"isTeachCom": true})"});
+    App<SaveStore>().Set("OwedPurchases",
+                         "com.emberloftsaga.soulstones1\tGPA.1\ncom.emberloftsaga.starterpack1\tGPA.2\n");
+    InitUI::PurchaseCallback("GPA.3", "", "com.emberloftsaga.starterpack2", true, "", false);
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(Held(), (Holdings{13000, 6000, 4000})) << "restart " << run;
+        EXPECT_FALSE(User().IAPData.IsCanShowStartBonus_2) << "restart " << run;
+    }
+    EXPECT_FALSE(App<SaveStore>().Get("OwedPurchases"));
+    EXPECT_THAT(App<SaveStore>().Entries("OwedPurchases"), testing::IsEmpty());
+}
+
+TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn) {
+    Start({.state = R"({"isTeachCom": true})"});
+    const auto order = [](std::string_view id, std::string_view product, bool isOpen) {
+        const std::string receipt = Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}}).Dump();
+        return Json::Object({{"id", id}, {"productId", product}, {"receipt", receipt}, {"isOpen", isOpen}});
+    };
+    const Json subscription = order("SBX.1-0001", "com.emberloftsaga.subscription1", false);
+    const Json jade = order("SBX.1-0002", "com.emberloftsaga.soulstones1", true);
+    App<sandbox::PhoneStorage>().Set(
+        "ledger", Json::Object({{"orderCount", 2}, {"orders", Json::Array({subscription, jade})}}).Dump());
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+        const auto& orders = App<sandbox::Ledger>().Orders();
+        ASSERT_EQ(orders.size(), 1u) << "restart " << run;
+        EXPECT_EQ(std::tuple(orders[0].id, orders[0].isOpen), std::tuple("SBX.1-0001", false)) << "restart " << run;
+    }
+    EXPECT_FALSE(App<sandbox::PhoneStorage>().Get("ledger"));
+    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "").id,
+                testing::EndsWith("-0003"));
 }
 
 TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {

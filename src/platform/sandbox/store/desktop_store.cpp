@@ -82,9 +82,10 @@ void DesktopStore::List(const ProductDefinitions& definitions) {
     RefreshReceipts();
 }
 
-void DesktopStore::RefreshReceipts() {
+void DesktopStore::RefreshReceipts(std::optional<std::string_view> productId) {
     const std::vector<Ledger::Order>& orders = App<Ledger>().Orders();
     for (Product& product : products) {
+        if (productId && product.id != *productId) continue;
         const auto order = std::ranges::find(orders, product.id, &Ledger::Order::productId);
         product.receipt = order == orders.end() ? "" : order->receipt;
         product.transactionID = order == orders.end() ? "" : order->id;
@@ -109,7 +110,7 @@ void DesktopStore::Conclude(const Product& product, std::string_view outcome) {
                                    {product.id, PurchaseFailureReason::UserCancelled, "The player cancelled."});
     } else if (outcome == "buy" || outcome == "interrupt" || outcome == "unconfirmed") {
         const Ledger::Order order = App<Ledger>().Pay(product, accountId, profileId);
-        RefreshReceipts();
+        RefreshReceipts(product.id);
         if (outcome != "interrupt") Deliver(order, outcome == "buy");
     } else {
         listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
@@ -147,9 +148,20 @@ std::vector<Product> DesktopStore::PurchasesOnRecord() const {
 }
 
 void DesktopStore::ConfirmPendingPurchase(const Product& product) {
-    if (Setting("losesConfirmations").Bool() || deafOrders.contains(product.transactionID)) return;
-    App<Ledger>().Close(product.transactionID, product.type != ProductType::Consumable);
-    RefreshReceipts();
+    ConfirmPendingPurchases({&product, 1});
+}
+
+void DesktopStore::ConfirmPendingPurchases(std::span<const Product> confirmed) {
+    if (Setting("losesConfirmations").Bool()) return;
+    std::vector<Ledger::Closing> closings;
+    std::unordered_set<std::string_view> changed;
+    for (const Product& product : confirmed) {
+        if (deafOrders.contains(product.transactionID)) continue;
+        closings.push_back({product.transactionID, product.type != ProductType::Consumable});
+        changed.insert(product.id);
+    }
+    App<Ledger>().Close(closings);
+    for (const std::string_view productId : changed) RefreshReceipts(productId);
 }
 
 void DesktopStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {

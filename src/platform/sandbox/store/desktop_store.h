@@ -29,12 +29,14 @@ private:
     std::vector<Product> PurchasesOnRecord() const override;
     void InitiatePurchase(const Product& product) override;
     void ConfirmPendingPurchase(const Product& product) override;
+    void ConfirmPendingPurchases(std::span<const Product> confirmed) override;
     void FetchAdditionalProducts(ProductDefinitions definitions, Action fetched, FetchFailed failed) override;
     void RestoreTransactions(std::function<void(bool, const std::string&)> done) override;
 
     void FinishStart();
     void List(const ProductDefinitions& definitions);
-    void RefreshReceipts();
+    /// Of every product, or of this one alone, since only its own orders change its receipt.
+    void RefreshReceipts(std::optional<std::string_view> productId = std::nullopt);
     void Conclude(const Product& product, std::string_view outcome);
     /// Tells the listener of the open orders, or of the closed ones.
     void DeliverAll(bool open);

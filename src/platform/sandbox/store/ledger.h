@@ -1,13 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/storage/save_store.h"
 #include "platform/store/product.h"
 
 namespace ember::sandbox {
 
-/// The store's own record of what was paid for, which outlasts the run.
+/// The store's own record of what was paid for, which outlasts the run. Each order has an entry of its own, so that
+/// paying for one or closing one writes that order alone, however many the ledger holds.
 class Ledger {
 public:
     struct Order {
@@ -22,14 +26,27 @@ public:
 
     /// Every open order, and the last closed one of each product that stays owned.
     const std::vector<Order>& Orders() const { return orders; }
+    struct Closing {
+        std::string orderId;
+        bool staysOwned = false;
+    };
+
     Order Pay(const Product& product, const std::string& accountId, const std::string& profileId);
-    void Close(const std::string& orderId, bool staysOwned);
+    /// In one write.
+    void Close(std::span<const Closing> closings);
 
 private:
-    void Save() const;
+    /// Keeps the order, with a new entry, last.
+    SaveStore::Change Append(Order order);
+    /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
+    void Store(std::vector<SaveStore::Change> changes);
 
     std::vector<Order> orders;
+    /// The entry of each order, by its id.
+    std::unordered_map<std::string, std::string> entries;
     int orderCount = 0;
+    long long nextEntry = 0;
+    bool isOldLedgerStored = false;
 };
 
 }  // namespace ember::sandbox
