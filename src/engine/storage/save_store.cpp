@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, std::string>> SaveStore::Entries(std::string_
 
 bool SaveStore::Apply(std::span<const Change> changes) {
     if (changes.empty()) return true;
-    bool applied = database && Run("BEGIN IMMEDIATE") == SQLITE_OK;
+    bool applied = CanStartWriting() && Run("BEGIN IMMEDIATE") == SQLITE_OK;
     for (auto change = changes.begin(); applied && change != changes.end(); ++change) {
         const auto& [key, value] = *change;
         applied = (value ? Run(setSql, {key, *value}) : Run(removeSql, {key})) == SQLITE_OK;
@@ -146,9 +146,7 @@ bool SaveStore::Apply(std::span<const Change> changes) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         lastError = error;
     }
-    if (!applied && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
-    writesAreFailing = !applied;
-    return applied;
+    return Written(applied);
 }
 
 int SaveStore::OpenWhenFree() {
@@ -291,12 +289,19 @@ bool SaveStore::MoveAside() const {
 }
 
 bool SaveStore::Write(const char* sql, std::initializer_list<std::string_view> arguments) {
+    return Written(CanStartWriting() && Run(sql, arguments) == SQLITE_OK);
+}
+
+bool SaveStore::CanStartWriting() {
     // As a full disk is given room again, a folder may be given back: the writes then go on.
     if (isReadOnly && Seconds() >= nextWriteRetryTime) ReconnectToWrite();
-    const bool written = database && Run(sql, arguments) == SQLITE_OK;
-    if (!written && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
-    writesAreFailing = !written;
-    return written;
+    return database != nullptr;
+}
+
+bool SaveStore::Written(bool isWritten) {
+    if (!isWritten && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
+    writesAreFailing = !isWritten;
+    return isWritten;
 }
 
 }  // namespace ember

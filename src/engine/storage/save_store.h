@@ -80,6 +80,10 @@ private:
 
     bool MoveAside() const;
     bool Write(const char* sql, std::initializer_list<std::string_view> arguments);
+    /// False when there is nothing to write to. A file that could only be read is tried again for writing now and then.
+    bool CanStartWriting();
+    /// Logs the first of a run of failures.
+    bool Written(bool isWritten);
 
     std::string path;
     Access access;
