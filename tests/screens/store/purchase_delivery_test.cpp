@@ -247,6 +247,25 @@ TEST_F(Delivery, AnOwedRecordWhoseRemovalFailsKeepsItsOrderFromPayingAgain) {
     }
 }
 
+TEST_F(Delivery, AConfirmationThatTheStoreCannotStoreKeepsItsOrderFromPayingAgain) {
+    // The store's closing of the order fails, so the order comes again at the next start, and its mark must still be
+    // there to meet it.
+    EnterStore("", "buy");
+    Stop();
+    RefuseChanges(PathOf("sandbox.db"), "ledger/%");
+    RestartIntoGame();
+    Tap("LeftUIController.IAP_StoreBtn");
+    Tap("IAP_Node_Jade.yesBtn_1");
+    Tap("RewardGroupPanel.closeBtn");
+    Wait(2);
+    EXPECT_TRUE(IsAnyOrderOpen());
+    for (int run = 0; run < 2; ++run) {
+        RestartIntoGame();
+        Wait(3);
+        EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << "restart " << run;
+    }
+}
+
 TEST_F(Delivery, APurchaseOutlivesADamagedSaveWhoseGoodCopyIsOlder) {
     // The good copy is a minute old when the pack is bought. The store closes the order once the good copy holds the
     // pack as well. While the good copy cannot be written, the order stays open, and pays again in the new game, which

@@ -56,8 +56,7 @@ Ledger::Ledger() {
             const Json ledger = Json::Parse(*oldLedger);
             isOldLedgerStored = true;
             orderCount = ledger["orderCount"].Int();
-            for (const Json& order : ledger["orders"].Items())
-                keep(order, fmt::format("{}{:012}", entryPrefix, nextEntry++));
+            for (const Json& order : ledger["orders"].Items()) keep(order, NewEntry());
         }
         for (const auto& [entry, text] : stored) keep(Json::Parse(text), entry);
         orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int());
@@ -83,34 +82,51 @@ Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, 
 }
 
 void Ledger::Close(std::span<const Closing> closings) {
-    std::vector<SaveStore::Change> changes;
+    // The orders change only once their closing is stored: one that is still open on the disk comes again at the next
+    // start, and until then it must be on record as open, so that the game keeps its mark of delivery.
+    std::unordered_set<std::string> leaving;
+    std::vector<Order> owned;
     for (const auto& [orderId, staysOwned] : closings) {
         const auto found = std::ranges::find(orders, orderId, &Order::id);
-        if (found == orders.end()) continue;
+        if (found == orders.end() || leaving.contains(orderId)) continue;
         Order closed = *found;
         closed.isOpen = false;
+        leaving.insert(closed.id);
         // Besides this one, only an order that stays owned can be closed, and it goes too.
-        std::erase_if(orders, [&](const Order& order) {
-            const bool leaves = &order == &*found || (!order.isOpen && order.productId == closed.productId);
-            if (leaves) {
-                changes.push_back({entries.at(order.id), std::nullopt});
-                entries.erase(order.id);
-            }
-            return leaves;
-        });
-        if (staysOwned) changes.push_back(Append(std::move(closed)));
+        for (const Order& order : orders) {
+            if (!order.isOpen && order.productId == closed.productId) leaving.insert(order.id);
+        }
+        std::erase_if(owned, [&](const Order& order) { return order.productId == closed.productId; });
+        if (staysOwned) owned.push_back(std::move(closed));
     }
-    Store(std::move(changes));
+    std::vector<SaveStore::Change> changes;
+    for (const std::string& id : leaving) changes.push_back({entries.at(id), std::nullopt});
+    std::vector<std::string> ownedEntries;
+    for (const Order& order : owned) {
+        ownedEntries.push_back(NewEntry());
+        changes.push_back({ownedEntries.back(), Write(order)});
+    }
+    if (!Store(std::move(changes))) return;
+    std::erase_if(orders, [&](const Order& order) { return leaving.contains(order.id); });
+    for (const std::string& id : leaving) entries.erase(id);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        entries.insert_or_assign(owned[i].id, ownedEntries[i]);
+        orders.push_back(std::move(owned[i]));
+    }
+}
+
+std::string Ledger::NewEntry() {
+    return fmt::format("{}{:012}", entryPrefix, nextEntry++);
 }
 
 SaveStore::Change Ledger::Append(Order order) {
-    const std::string entry = fmt::format("{}{:012}", entryPrefix, nextEntry++);
+    const std::string entry = NewEntry();
     entries.insert_or_assign(order.id, entry);
     orders.push_back(std::move(order));
     return {entry, Write(orders.back())};
 }
 
-void Ledger::Store(std::vector<SaveStore::Change> changes) {
+bool Ledger::Store(std::vector<SaveStore::Change> changes) {
     if (isOldLedgerStored) {
         std::unordered_set<std::string> written;
         for (const auto& [key, value] : changes) written.insert(key);
@@ -120,7 +136,9 @@ void Ledger::Store(std::vector<SaveStore::Change> changes) {
         changes.push_back({std::string(orderCountKey), ToText(orderCount)});
         changes.push_back({std::string(oldLedgerKey), std::nullopt});
     }
-    if (App<PhoneStorage>().Apply(changes)) isOldLedgerStored = false;
+    if (!App<PhoneStorage>().Apply(changes)) return false;
+    isOldLedgerStored = false;
+    return true;
 }
 
 }  // namespace ember::sandbox

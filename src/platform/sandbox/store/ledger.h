@@ -32,14 +32,16 @@ public:
     };
 
     Order Pay(const Product& product, const std::string& accountId, const std::string& profileId);
-    /// In one write.
+    /// In one write. When it fails, the orders stay as they were.
     void Close(std::span<const Closing> closings);
 
 private:
+    std::string NewEntry();
     /// Keeps the order, with a new entry, last.
     SaveStore::Change Append(Order order);
     /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
-    void Store(std::vector<SaveStore::Change> changes);
+    /// False when the write failed.
+    bool Store(std::vector<SaveStore::Change> changes);
 
     std::vector<Order> orders;
     /// The entry of each order, by its id.
