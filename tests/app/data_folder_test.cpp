@@ -141,5 +141,25 @@ TEST_F(DataFolderTest, ASaveInAFolderThatCouldOnlyBeReadIsKeptAgainWithinAMinute
     EXPECT_EQ(Money(), 80);
 }
 
+TEST_F(DataFolderTest, ANewGameInAFolderThatCouldOnlyBeReadIsKeptWithinAMinuteOfItsBeingGivenBack) {
+    // No save is there yet to be opened read-only: the store has nothing at all to write to until the folder is given
+    // back.
+    const TemporaryFolder folder;
+    {
+        const ReadOnly readOnly(folder.Path(), {""});
+        if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a folder read-only";
+        Start({.dataFolder = folder.Path(), .scene = "Game"});
+        Wait(2);
+        GameSet::instance().userData->isTeachCom = true;
+        SetMoney(80);
+        Wait(5);
+        EXPECT_TRUE(GameSet::instance().IsSaveFailing());
+    }
+    Wait(60);
+    EXPECT_FALSE(GameSet::instance().IsSaveFailing());
+    Restart();
+    EXPECT_EQ(Money(), 80);
+}
+
 }  // namespace
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -53,6 +54,14 @@ std::string DataFolder() {
     return error ? App<Folders>().data : resolved.string();
 }
 
+/// No file, or an empty one, which the store may make or fill without taking anything from anyone.
+bool HoldsNothing(const std::string& path) {
+    if (IsLinkInTheWay(path)) return false;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 double Seconds() {
     if (const Clock* clock = FindApp<Clock>()) return clock->RealTime();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -91,6 +100,7 @@ SaveStore::SaveStore(std::string_view fileName, Access access)
     }
     if (result == SQLITE_OK) return;
     condition = MeansBusy(result) ? Condition::InUse : Condition::Unavailable;
+    isAwaitingFolder = condition == Condition::Unavailable && HoldsNothing(path);
     Log::Error(fmt::format("{} cannot be opened: {}", path, lastError));
 }
 
@@ -231,6 +241,24 @@ bool SaveStore::ReconnectToWrite() {
     return true;
 }
 
+bool SaveStore::MakeOnceFolderIsBack() {
+    nextWriteRetryTime = Seconds() + writeRetrySeconds;
+    // A file that has come meanwhile is not this run's to write over.
+    if (!HoldsNothing(path)) {
+        isAwaitingFolder = false;
+        return false;
+    }
+    if (Open() != SQLITE_OK || isReadOnly) {
+        database.reset();
+        isReadOnly = false;
+        return false;
+    }
+    isAwaitingFolder = false;
+    condition = Condition::Sound;
+    Log::Info(fmt::format("{} can be written now", path));
+    return true;
+}
+
 int SaveStore::ConnectToRead() {
     // Read alone, with no index made beside it, the file must hold every write, and it does while it has no journal.
     const bool hasJournal = PathExists(path + "-wal");
@@ -294,7 +322,11 @@ bool SaveStore::Write(const char* sql, std::initializer_list<std::string_view> a
 
 bool SaveStore::CanStartWriting() {
     // As a full disk is given room again, a folder may be given back: the writes then go on.
-    if (isReadOnly && Seconds() >= nextWriteRetryTime) ReconnectToWrite();
+    if (Seconds() >= nextWriteRetryTime) {
+        if (isReadOnly) ReconnectToWrite();
+        // And a folder where the file could not even be made.
+        if (isAwaitingFolder) MakeOnceFolderIsBack();
+    }
     return database != nullptr;
 }
 

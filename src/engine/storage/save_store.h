@@ -70,6 +70,8 @@ private:
     int ConnectToWrite();
     /// Once the file that could only be read can be written again. False leaves the store as it was.
     bool ReconnectToWrite();
+    /// Once the folder where the file could not be made lets it be made. False leaves the store as it was.
+    bool MakeOnceFolderIsBack();
     /// For a file that cannot be written, or that lies in a folder that cannot be.
     int ConnectToRead();
     int ConnectToReadAt(const std::string& file, const char* options);
@@ -94,6 +96,8 @@ private:
     std::string lastError;
     bool writesAreFailing = false;
     bool isReadOnly = false;
+    /// There was no file, and none could be made: one is tried for again now and then.
+    bool isAwaitingFolder = false;
     double nextWriteRetryTime = 0;
 };
 
