@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -334,6 +336,19 @@ bool SaveStore::Written(bool isWritten) {
     if (!isWritten && !writesAreFailing) Log::Error(fmt::format("{} cannot be written: {}", path, lastError));
     writesAreFailing = !isWritten;
     return isWritten;
+}
+
+void NumberedKeys::After(const std::vector<std::pair<std::string, std::string>>& stored) {
+    for (const auto& [key, value] : stored) {
+        if (!key.starts_with(prefix)) continue;
+        long long number = 0;
+        std::from_chars(key.data() + prefix.size(), key.data() + key.size(), number);
+        next = std::max(next, number + 1);
+    }
+}
+
+std::string NumberedKeys::Next() {
+    return fmt::format("{}{:012}", prefix, next++);
 }
 
 }  // namespace ember

@@ -101,6 +101,22 @@ private:
     double nextWriteRetryTime = 0;
 };
 
+/// The keys of a list that keeps an entry for each of its items: a prefix, and a number that grows with each item, so
+/// that the keys' order is the items'.
+class NumberedKeys {
+public:
+    explicit NumberedKeys(std::string_view prefix) : prefix(prefix) {}
+
+    const std::string& Prefix() const { return prefix; }
+    /// Goes on after the highest number of these stored entries.
+    void After(const std::vector<std::pair<std::string, std::string>>& stored);
+    std::string Next();
+
+private:
+    std::string prefix;
+    long long next = 0;
+};
+
 /// Credentials, in a file that only its owner can read: `App<ProtectedStore>()`.
 class ProtectedStore : public SaveStore {
 public:

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -15,8 +14,7 @@ namespace {
 
 /// The whole list in one entry, as it was stored before: a purchase a line, each written as an entry is.
 constexpr std::string_view oldListKey = "OwedPurchases";
-/// Followed by a number that grows with each purchase, so that the entries' order is the purchases'. Each holds the
-/// product's id, a tab, and the order's id.
+/// Followed by the entry's number. Each holds the product's id, a tab, and the order's id.
 constexpr std::string_view entryPrefix = "OwedPurchases/";
 
 std::optional<PurchaseOutcome> Read(std::string_view text) {
@@ -29,16 +27,9 @@ std::string Write(const PurchaseOutcome& outcome) {
     return fmt::format("{}\t{}", outcome.productID, outcome.orderID);
 }
 
-long long NumberOf(std::string_view entry) {
-    long long number = 0;
-    const std::string_view digits = entry.substr(entryPrefix.size());
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
-}
-
 }  // namespace
 
-OwedPurchases::OwedPurchases() {
+OwedPurchases::OwedPurchases() : keys(entryPrefix) {
     SaveStore& store = App<SaveStore>();
     const auto keep = [this](std::string_view text, const std::string& entry) {
         const std::optional<PurchaseOutcome> outcome = Read(text);
@@ -47,13 +38,12 @@ OwedPurchases::OwedPurchases() {
         return true;
     };
     const std::vector<std::pair<std::string, std::string>> stored = store.Entries(entryPrefix);
-    for (const auto& [entry, text] : stored) nextEntry = std::max(nextEntry, NumberOf(entry) + 1);
+    keys.After(stored);
     // The old list is older than any entry, and is given the entries that it will move into at the next write.
     if (const std::optional<std::string> oldList = store.Get(oldListKey)) {
         isOldListStored = true;
         for (const std::string_view line : Split(*oldList, '\n')) {
-            if (keep(line, fmt::format("{}{:012}", entryPrefix, nextEntry))) inOldList.insert(KeyOf(owed.back()));
-            nextEntry += 1;
+            if (keep(line, keys.Next())) inOldList.insert(KeyOf(owed.back()));
         }
     }
     for (const auto& [entry, text] : stored) keep(text, entry);
@@ -62,7 +52,7 @@ OwedPurchases::OwedPurchases() {
 void OwedPurchases::Add(const PurchaseOutcome& outcome) {
     const std::string key = KeyOf(outcome);
     if (entries.contains(key)) return;
-    const std::string entry = NewEntry();
+    const std::string entry = keys.Next();
     entries.emplace(key, entry);
     owed.push_back(outcome);
     Store({{entry, key}});
@@ -88,10 +78,6 @@ bool OwedPurchases::Remove(std::span<const PurchaseOutcome> outcomes) {
 
 std::string OwedPurchases::KeyOf(const PurchaseOutcome& outcome) {
     return Write(outcome);
-}
-
-std::string OwedPurchases::NewEntry() {
-    return fmt::format("{}{:012}", entryPrefix, nextEntry++);
 }
 
 bool OwedPurchases::Store(std::vector<SaveStore::Change> changes, const std::unordered_set<std::string>& leaving) {

@@ -26,7 +26,6 @@ public:
 
 private:
     static std::string KeyOf(const PurchaseOutcome& outcome);
-    std::string NewEntry();
     /// Makes the changes, and on the way moves what the old list holds, but for `leaving`, into its entries.
     bool Store(std::vector<SaveStore::Change> changes, const std::unordered_set<std::string>& leaving = {});
 
@@ -36,7 +35,7 @@ private:
     /// The keys of those that are stored in the old way, in one entry for the whole list, and not yet in their own.
     std::unordered_set<std::string> inOldList;
     bool isOldListStored = false;
-    long long nextEntry = 0;
+    NumberedKeys keys;
 };
 
 }  // namespace ember

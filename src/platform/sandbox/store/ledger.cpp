@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 #include "engine/core/clock.h"
@@ -20,7 +19,7 @@ namespace {
 /// The whole ledger in one entry, as it was stored before: the order count and the orders, each written as an entry is.
 constexpr std::string_view oldLedgerKey = "ledger";
 constexpr std::string_view orderCountKey = "ledger.orderCount";
-/// Followed by a number that grows with each entry, so that the entries' order is the ledger's.
+/// Followed by the entry's number.
 constexpr std::string_view entryPrefix = "ledger/";
 
 Ledger::Order Read(const Json& order) {
@@ -33,16 +32,9 @@ std::string Write(const Ledger::Order& order) {
         .Dump();
 }
 
-long long NumberOf(std::string_view entry) {
-    long long number = 0;
-    const std::string_view digits = entry.substr(entryPrefix.size());
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
-}
-
 }  // namespace
 
-Ledger::Ledger() {
+Ledger::Ledger() : keys(entryPrefix) {
     PhoneStorage& storage = App<PhoneStorage>();
     const auto keep = [this](const Json& stored, std::string entry) {
         Order order = Read(stored);
@@ -51,12 +43,12 @@ Ledger::Ledger() {
     };
     try {
         const std::vector<std::pair<std::string, std::string>> stored = storage.Entries(entryPrefix);
-        for (const auto& [entry, text] : stored) nextEntry = std::max(nextEntry, NumberOf(entry) + 1);
+        keys.After(stored);
         if (const std::optional<std::string> oldLedger = storage.Get(oldLedgerKey)) {
             const Json ledger = Json::Parse(*oldLedger);
             isOldLedgerStored = true;
             orderCount = ledger["orderCount"].Int();
-            for (const Json& order : ledger["orders"].Items()) keep(order, NewEntry());
+            for (const Json& order : ledger["orders"].Items()) keep(order, keys.Next());
         }
         for (const auto& [entry, text] : stored) keep(Json::Parse(text), entry);
         orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int());
@@ -103,7 +95,7 @@ void Ledger::Close(std::span<const Closing> closings) {
     for (const std::string& id : leaving) changes.push_back({entries.at(id), std::nullopt});
     std::vector<std::string> ownedEntries;
     for (const Order& order : owned) {
-        ownedEntries.push_back(NewEntry());
+        ownedEntries.push_back(keys.Next());
         changes.push_back({ownedEntries.back(), Write(order)});
     }
     if (!Store(std::move(changes))) return;
@@ -115,12 +107,8 @@ void Ledger::Close(std::span<const Closing> closings) {
     }
 }
 
-std::string Ledger::NewEntry() {
-    return fmt::format("{}{:012}", entryPrefix, nextEntry++);
-}
-
 SaveStore::Change Ledger::Append(Order order) {
-    const std::string entry = NewEntry();
+    const std::string entry = keys.Next();
     entries.insert_or_assign(order.id, entry);
     orders.push_back(std::move(order));
     return {entry, Write(orders.back())};

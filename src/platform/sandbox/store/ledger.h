@@ -36,7 +36,6 @@ public:
     void Close(std::span<const Closing> closings);
 
 private:
-    std::string NewEntry();
     /// Keeps the order, with a new entry, last.
     SaveStore::Change Append(Order order);
     /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
@@ -47,7 +46,7 @@ private:
     /// The entry of each order, by its id.
     std::unordered_map<std::string, std::string> entries;
     int orderCount = 0;
-    long long nextEntry = 0;
+    NumberedKeys keys;
     bool isOldLedgerStored = false;
 };
 
