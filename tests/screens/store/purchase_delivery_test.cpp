@@ -462,6 +462,19 @@ TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn)
                 testing::EndsWith("-0003"));
 }
 
+TEST_F(Delivery, ADamagedOrderOfTheLedgerTakesNoOtherWithIt) {
+    Start({.state = R"({"isTeachCom": true})"});
+    for (const char* product : {"com.emberloftsaga.soulstones1", "com.emberloftsaga.soulcrystal1"}) {
+        App<sandbox::Ledger>().Pay({.id = product}, "", "");
+    }
+    const std::vector<std::pair<std::string, std::string>> entries = App<sandbox::PhoneStorage>().Entries("ledger/");
+    ASSERT_EQ(entries.size(), 2u);
+    App<sandbox::PhoneStorage>().Set(entries[0].first, entries[0].second.substr(0, 20));
+    RestartIntoGame();
+    Wait(3);
+    EXPECT_EQ(User().Souls + User().RewardPool_Souls, 2000u);
+}
+
 TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
     Start({});
     InitUI::PurchaseCallback("order", "", "com.emberloftsaga.soulstones1", true, "", false);

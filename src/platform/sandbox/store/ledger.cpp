@@ -32,6 +32,16 @@ std::string Write(const Ledger::Order& order) {
         .Dump();
 }
 
+/// Runs `read`: a damaged part of the ledger takes no other part with it.
+template <typename Read>
+void Tolerating(std::string_view part, Read read) {
+    try {
+        read();
+    } catch (const JsonError& error) {
+        Log::Warning(fmt::format("The sandbox store's ledger is damaged in {}: {}", part, error.what()));
+    }
+}
+
 }  // namespace
 
 Ledger::Ledger() : keys(entryPrefix) {
@@ -41,20 +51,19 @@ Ledger::Ledger() : keys(entryPrefix) {
         if (!entries.try_emplace(order.id, std::move(entry)).second) return;
         orders.push_back(std::move(order));
     };
-    try {
-        const std::vector<std::pair<std::string, std::string>> stored = storage.Entries(entryPrefix);
-        keys.After(stored);
-        if (const std::optional<std::string> oldLedger = storage.Get(oldLedgerKey)) {
+    const std::vector<std::pair<std::string, std::string>> stored = storage.Entries(entryPrefix);
+    keys.After(stored);
+    if (const std::optional<std::string> oldLedger = storage.Get(oldLedgerKey)) {
+        Tolerating(oldLedgerKey, [&] {
             const Json ledger = Json::Parse(*oldLedger);
             isOldLedgerStored = true;
             orderCount = ledger["orderCount"].Int();
             for (const Json& order : ledger["orders"].Items()) keep(order, keys.Next());
-        }
-        for (const auto& [entry, text] : stored) keep(Json::Parse(text), entry);
-        orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int());
-    } catch (const JsonError& error) {
-        Log::Warning(std::string("The sandbox store's ledger is damaged: ") + error.what());
+        });
     }
+    for (const auto& [entry, text] : stored) Tolerating(entry, [&] { keep(Json::Parse(text), entry); });
+    Tolerating(orderCountKey,
+               [&] { orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int()); });
 }
 
 Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, const std::string& profileId) {
