@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/lifetime.h"
+#include "engine/core/numbers.h"
 #include "foundation/foundation.h"
 
 namespace ember {
@@ -29,11 +29,9 @@ std::string Write(const PurchaseOutcome& outcome) {
     return fmt::format("{}\t{}", outcome.productID, outcome.orderID);
 }
 
+/// The number that an entry's name ends in; 0 for one that ends in none.
 long long NumberOf(std::string_view entry) {
-    long long number = 0;
-    const std::string_view digits = entry.substr(entryPrefix.size());
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+    return ParseNumber<long long>(entry.substr(entryPrefix.size())).value_or(0);
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ protected:
     static bool IsAnyOrderOpen() {
         return std::ranges::any_of(App<sandbox::Ledger>().Orders(), &sandbox::Ledger::Order::isOpen);
     }
+    /// Fills the disk as an outcome of the store arrives, before the game takes it.
+    static void FillTheDiskOnAnOutcome(std::optional<FullDisk>& fullDisk) {
+        VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
+        handOver = [&fullDisk, take = handOver](const std::string& orderID, const std::string& productName,
+                                                const std::string& productID, bool purchaseResult,
+                                                const std::string& gameExtra, bool orderAlreadyExists) {
+            fullDisk.emplace();
+            take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
+        };
+    }
     static Holdings Held() {
         const UserData& user = User();
         return {user.Money,
@@ -212,15 +222,7 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
             Restart();
         }
         std::optional<FullDisk> fullDisk;
-        if (test.secondsOfFullDisk > 0) {
-            VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
-            handOver = [&fullDisk, take = handOver](const std::string& orderID, const std::string& productName,
-                                                    const std::string& productID, bool purchaseResult,
-                                                    const std::string& gameExtra, bool orderAlreadyExists) {
-                fullDisk.emplace();
-                take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
-            };
-        }
+        if (test.secondsOfFullDisk > 0) FillTheDiskOnAnOutcome(fullDisk);
         if (!test.isDuringLoading) Tap("IAP_Node_Jade.yesBtn_1");
         Until(test.isDuringLoading ? "LeftUIController.IAP_StoreBtn" : "RewardGroupPanel");
         Wait(test.secondsOfFullDisk);
@@ -457,13 +459,7 @@ TEST_F(Delivery, APurchaseThatFindsNoRoomDuringTheTutorialPaysOnceAfterTheTutori
     App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "");
     Start({.sandbox = R"({"store": {"delay": 8}})"});
     std::optional<FullDisk> fullDisk;
-    VxSDKManager::PurchaseCallback& handOver = VxSDKManager::Instance().OnPurchaseDone;
-    handOver = [&fullDisk, take = handOver](const std::string& orderID, const std::string& productName,
-                                            const std::string& productID, bool purchaseResult,
-                                            const std::string& gameExtra, bool orderAlreadyExists) {
-        fullDisk.emplace();
-        take(orderID, productName, productID, purchaseResult, gameExtra, orderAlreadyExists);
-    };
+    FillTheDiskOnAnOutcome(fullDisk);
     Until("LeftUIController.IAP_StoreBtn");
     ASSERT_TRUE(PlayUntil([&] { return fullDisk.has_value(); }, 10)) << User().Jade;
     Wait(2);

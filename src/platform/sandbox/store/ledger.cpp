@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 #include "engine/core/clock.h"
@@ -33,11 +32,9 @@ std::string Write(const Ledger::Order& order) {
         .Dump();
 }
 
+/// The number that an entry's name ends in; 0 for one that ends in none.
 long long NumberOf(std::string_view entry) {
-    long long number = 0;
-    const std::string_view digits = entry.substr(entryPrefix.size());
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+    return ParseNumber<long long>(entry.substr(entryPrefix.size())).value_or(0);
 }
 
 }  // namespace
