@@ -119,6 +119,13 @@ const Deed roleChanges[] = {
      R"("PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 1, "forgeLevel": 8}])",
      {hub, "SwordAddUI.addSwordBtn"},
      [] { SetOres(100); }},
+    {"VideoThenEvolve",
+     R"("RemoveAD": 9, "PlayerSwordList": [{"swordIndex": 1, "weaponLevel": 3, "forgeLevel": 8}])",
+     {hub, "SwordUI.videoBtn"},
+     [] {
+         User().Money = 0;
+         SetOres(100);
+     }},
     {"TrainingThenVideo",
      R"("RemoveAD": 9)",
      {"PanelBtnController.exerciseBtn", "ExerciseUI.moneyButton"},

@@ -1,6 +1,7 @@
 #include "battle/effects/field_spacer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "battle/effects/rising_text.h"
@@ -23,20 +24,22 @@ constexpr size_t figureCost = 6;
 constexpr float hair = 0.5f / pixelsPerUnit;
 
 /// Where a label may stand, as moves from its place over its enemy's head, in the world: first just under the enemy's
-/// feet, or half a label aside; then over the damage numbers that rise from its body, or half a label aside; and then
-/// all of them a step further off. So a crowd's labels sit under and over their enemies, and still across them,
-/// before any is pushed further. None goes below the floor, so the nearest enemies' labels stand over them.
+/// feet, or half or a whole label aside; then over the damage numbers that rise from its body, likewise; and then all
+/// of them a step further off. So a crowd's labels sit under and over their enemies, and still across them, before any
+/// is pushed further, and the label of an enemy before the boss stands beside the boss's figure rather than high over
+/// its head. None goes below the floor, so the nearest enemies' labels stand over them.
 std::vector<Vec2> PlacesFor(const Rect& label, const Enemy& enemy, float gap, float floor) {
     const float step = label.Size().y + gap + hair;
     const float under = enemy.Body().min.y - gap - hair - label.max.y;
     const float over = std::max(0.0f, enemy.NumbersTop() + gap + hair - label.min.y);
     const float aside = label.Size().x / 2;
+    const std::array sideways{0.0f, -aside, aside, -2 * aside, 2 * aside};
     std::vector<Vec2> places;
     for (int k = 0; k <= mostSteps; ++k) {
-        for (const float x : {0.0f, -aside, aside}) {
+        for (const float x : sideways) {
             if (label.min.y + under - k * step >= floor) places.emplace_back(x, under - k * step);
         }
-        for (const float x : {0.0f, -aside, aside}) places.emplace_back(x, over + k * step);
+        for (const float x : sideways) places.emplace_back(x, over + k * step);
     }
     return places;
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +17,8 @@
 #include "engine/core/folders.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/numbers.h"
 #include "engine/core/run_mode.h"
 #include "engine/storage/files.h"
 
@@ -341,8 +342,7 @@ bool SaveStore::Written(bool isWritten) {
 void NumberedKeys::After(const std::vector<std::pair<std::string, std::string>>& stored) {
     for (const auto& [key, value] : stored) {
         if (!key.starts_with(prefix)) continue;
-        long long number = 0;
-        std::from_chars(key.data() + prefix.size(), key.data() + key.size(), number);
+        const long long number = ParseNumber<long long>(std::string_view(key).substr(prefix.size())).value_or(0);
         next = std::max(next, number + 1);
     }
 }

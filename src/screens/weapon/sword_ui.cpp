@@ -176,6 +176,11 @@ void SwordUI::ShowForgeOffer() {
     forgePlace.Show(offersVideo ? Offer::Video : Offer::Forge, offersVideo ? videoBtn.Get() : forgeBtn.Get());
 }
 
+void SwordUI::ShowInPlaceOf(Offer before) {
+    forgePlace.Show(before, nullptr);
+    SetForgeBtn();
+}
+
 void SwordUI::OnforgeBtnClick() {
     SwordData& sword = *swordDataOfUser;
     if (!TryForge(sword)) return;
@@ -229,6 +234,8 @@ void SwordUI::OnVideoBtnClick() {
         sword->AddLevel(1);
         ShowTip("TipMess_Forge_Video");
         hub->UpdatePanel_1();
+        // The rebuilt card lies where the video button was, and may now evolve the sword there.
+        if (SwordUI* card = hub->CardOf(*sword)) card->ShowInPlaceOf(Offer::Video);
         TriggerTask(TaskEnum::ForgeSword, 1);
     });
 }

@@ -68,6 +68,8 @@ private:
     void OnCreate() override;
     void ShowOreCosts(const std::vector<OreData>& needs);
     void ShowForgeOffer();
+    /// Shows its offer as the card that it replaced, whose place of `forgeBtn` offered `before` under the finger.
+    void ShowInPlaceOf(Offer before);
     bool TryEvolve(SwordData& sword);
     bool TryHammer(SwordData& sword);
     void OnVideoBtnClick();

@@ -118,12 +118,17 @@ void WeaponPanel::AddBuyCard() {
     card->addBtnCallBack = [this] {
         UpdatePanel_1();
         // The new sword's card now lies where this one was, under the finger that bought it.
-        const size_t newest = User().PlayerSwordList.size() - 1;
-        SwordUI* added =
-            newest < swordContentParent->ChildCount() ? swordContentParent->Child(newest).Get<SwordUI>() : nullptr;
-        if (added) added->forgeBtn->HoldTaps();
+        if (SwordUI* added = CardOf(*User().PlayerSwordList.back())) added->forgeBtn->HoldTaps();
     };
     OfferToTutorial(*card->addSwordBtn, {buyStep});
+}
+
+SwordUI* WeaponPanel::CardOf(const SwordData& sword) const {
+    for (const auto& child : swordContentParent->Children()) {
+        SwordUI* card = child->Get<SwordUI>();
+        if (card && card->swordDataOfUser.get() == &sword) return card;
+    }
+    return nullptr;
 }
 
 void WeaponPanel::UpdateSwordTotalValueAndText() {

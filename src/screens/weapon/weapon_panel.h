@@ -17,6 +17,8 @@
 
 namespace ember {
 
+class SwordUI;
+
 /// The equipment hub: swords, affinities and outfits, a tab each.
 class WeaponPanel : public TabbedPanel {
 public:
@@ -49,6 +51,8 @@ public:
     void ShowUI() override;
 
     void UpdatePanel_1();
+    /// The card that shows `sword`, when the list holds one.
+    SwordUI* CardOf(const SwordData& sword) const;
     void UpdateSwordTotalValueAndText();
     void UpdatePickAxe();
     void OnUpdateOreBackpack();

@@ -243,6 +243,8 @@ TEST_P(TourTest, AVeteranWithHugeNumbers) {
     Option("ChangeSwordNum", "19");
     Option("ChangeSwordLevel", "40");
     Ennoble(User());
+    // Swords in flight, so that damage numbers rise through the crowd's labels.
+    Tap("DownNodeUIController.attackBtn");
     WatchTheField("crowd", 6);
     VisitWhatEveryPlayerHas();
     VisitTheLongGame();

@@ -124,6 +124,26 @@ TEST_F(EnemyObjects, BarsStandUnderTheirEnemiesOrOverTheirNumbersWhenCrowdedAndL
     EXPECT_FALSE(boss.armorLine->IsActive());
 }
 
+TEST_F(EnemyObjects, ABarWhoseEnemyStandsBeforeTheBossStaysNearItsEnemy) {
+    StartBattle(15, 1);  // The boss first, then one before it and one at its feet; the last four stand far off.
+    const std::vector<Vec2> places = {{-0.05f, 0.03f}, {0.63f, -0.39f},  {0.36f, 0.18f}, {-3.5f, 0.66f},
+                                      {1.92f, -1.36f}, {-1.72f, -0.63f}, {2.57f, -1.83f}};
+    const auto& enemies = Enemies().enemyList;
+    ASSERT_EQ(enemies.size(), places.size());
+    for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
+    NextStep();
+
+    const Rect boss = enemies[0]->parent->Body();
+    for (size_t i = 1; i < enemies.size(); ++i) {
+        const EnemyHealthBar& bar = BarOf(enemies[i]);
+        const Rect body = enemies[i]->parent->Body();
+        const Rect shown = bar.Footprint();
+        const float apart = std::max({shown.min.y - body.max.y, body.min.y - shown.max.y, 0.0f}) * pixelsPerUnit;
+        EXPECT_LE(apart, 150) << i << ": a bar so far from its enemy seems another's";
+        EXPECT_FALSE(shown.Overlaps(boss)) << i;
+    }
+}
+
 TEST_F(EnemyObjects, TheBossPreviewShowsOneCopyInTheListsOrderOrNone) {
     StartBattle(1, 1);
     VenturePanelBossCameraController& preview = *Manager().VentureCameraController;
