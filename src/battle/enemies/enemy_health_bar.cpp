@@ -64,9 +64,10 @@ void EnemyHealthBar::Lead() {
     const Rect body = enemyData->parent->Body();
     const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
     if (Length(off) * pixelsPerUnit <= leaderReach) return;
-    // From the figure's edge nearest the label, or its middle where the figure is thin, to the label's nearest edge.
-    const Rect inner = body.Grown(-std::min({leaderInset / pixelsPerUnit, body.Size().x / 2, body.Size().y / 2}));
-    const Vec2 end = Clamped(label.Center(), inner);
+    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
+    // the height of a label beside it; and leaves from the label's nearest edge.
+    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
+    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
     const Vec2 start = Clamped(end, label);
     const Vec2 origin = GetNode().WorldPosition();
     leader->from = (start - origin) * pixelsPerUnit;
