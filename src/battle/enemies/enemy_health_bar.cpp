@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_health_bar.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/enemies/enemy.h"
@@ -9,6 +10,18 @@
 #include "foundation/foundation.h"
 
 namespace ember {
+namespace {
+
+/// In canvas pixels: a label that stands nearer its enemy's figure than this is plainly its own and needs no leader.
+constexpr float leaderReach = 24;
+/// In canvas pixels: how far into the figure's box a leader reaches, so that it ends on the figure, not by it.
+constexpr float leaderInset = 14;
+
+Vec2 Clamped(Vec2 point, const Rect& rect) {
+    return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+}
+
+}  // namespace
 
 void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     enemyData = std::move(data);
@@ -41,6 +54,24 @@ Rect EnemyHealthBar::Footprint() const {
 
 void EnemyHealthBar::Move(Vec2 pixels) {
     bossNode->position = sliderNode->position = Vec2{0, headHeight} + pixels;
+    Lead();
+}
+
+void EnemyHealthBar::Lead() {
+    leader->to = leader->from = {0, 0};
+    if (!enemyData || !enemyData->parent.IsAlive()) return;
+    const Rect label = Footprint();
+    const Rect body = enemyData->parent->Body();
+    const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
+    if (Length(off) * pixelsPerUnit <= leaderReach) return;
+    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
+    // the height of a label beside it; and leaves from the label's nearest edge.
+    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
+    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
+    const Vec2 start = Clamped(end, label);
+    const Vec2 origin = GetNode().WorldPosition();
+    leader->from = (start - origin) * pixelsPerUnit;
+    leader->to = (end - origin) * pixelsPerUnit;
 }
 
 void EnemyHealthBar::Shorten(bool isShort) {

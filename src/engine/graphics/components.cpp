@@ -3,6 +3,7 @@
 #include "engine/graphics/animation/animator.h"
 #include "engine/graphics/animation/skeleton_animation.h"
 #include "engine/graphics/drawing/groups.h"
+#include "engine/graphics/drawing/line_renderer.h"
 #include "engine/graphics/drawing/sprite_renderer.h"
 #include "engine/graphics/effects/particle_system.h"
 #include "engine/graphics/effects/trail_renderer.h"
@@ -18,6 +19,7 @@ void AddGraphicsComponents(ComponentTypes& types) {
     types.AddTag<Camera>("camera");
     types.AddTag<CameraView>("cameraView");
     types.AddTag<Canvas>("canvas");
+    types.AddTag<LineRenderer>("line");
     types.AddTag<ParticleSystem>("particles");
     types.AddTag<SkeletonAnimation>("skeleton");
     types.AddTag<SpriteRenderer>("sprite");

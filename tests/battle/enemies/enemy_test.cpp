@@ -32,6 +32,16 @@ protected:
         }
         throw std::logic_error("the enemy has no bar");
     }
+    /// The boss first, who stands alone here, as do the last four; the second and third crowd each other.
+    static inline const std::vector<Vec2> crowdOfTwo = {{-2.5f, 1.5f}, {0, 0},    {0.5f, 0.1f}, {-5, -1.5f},
+                                                        {2.5f, -1.5f}, {5, 1.5f}, {5, -1}};
+    /// Sets the enemies of a battle of so many down on these places, in their order, and lets the labels follow.
+    void Stand(const std::vector<Vec2>& places) {
+        const auto& enemies = Enemies().enemyList;
+        ASSERT_EQ(enemies.size(), places.size());
+        for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
+        NextStep();
+    }
     /// Plays frames until one of them has taken a physics step.
     void NextStep() {
         const int64_t step = App<Time>().step;
@@ -93,13 +103,9 @@ TEST_F(EnemyObjects, BarsOfEnemiesOnOneSpotStandClearOfEachOtherAndOfTheBossAndS
 }
 
 TEST_F(EnemyObjects, BarsStandUnderTheirEnemiesOrOverTheirNumbersWhenCrowdedAndLeaveOutTheirArmor) {
-    StartBattle(15, 1);  // The boss first, who stands alone here, as do the last four.
-    const std::vector<Vec2> places = {{-2.5f, 1.5f}, {0, 0},    {0.5f, 0.1f}, {-5, -1.5f},
-                                      {2.5f, -1.5f}, {5, 1.5f}, {5, -1}};
+    StartBattle(15, 1);
+    Stand(crowdOfTwo);
     const auto& enemies = Enemies().enemyList;
-    ASSERT_EQ(enemies.size(), places.size());
-    for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
-    NextStep();
 
     // In canvas pixels, from the bar to its enemy's figure: under its feet when negative.
     const auto above = [](const EnemyHealthBar& bar) {
@@ -124,14 +130,44 @@ TEST_F(EnemyObjects, BarsStandUnderTheirEnemiesOrOverTheirNumbersWhenCrowdedAndL
     EXPECT_FALSE(boss.armorLine->IsActive());
 }
 
+TEST_F(EnemyObjects, ABarThatStandsOffItsEnemyIsLedToItAndOneAtItsFeetIsNot) {
+    StartBattle(15, 1);
+    Stand(crowdOfTwo);
+    const auto& enemies = Enemies().enemyList;
+
+    // The leader's ends, in the world.
+    const auto ends = [](const EnemyHealthBar& bar) {
+        const Transform world = bar.leader->GetNode().WorldTransform();
+        return std::pair{world.Point(bar.leader->from), world.Point(bar.leader->to)};
+    };
+    const EnemyHealthBar& over = BarOf(enemies[2]);
+    ASSERT_GT(over.Footprint().min.y, enemies[2]->parent->NumbersTop()) << "the label stands over the numbers";
+    ASSERT_FALSE(over.leader->IsEmpty());
+    const auto [start, end] = ends(over);
+    EXPECT_TRUE(enemies[2]->parent->Body().Contains(end)) << "it ends on its own enemy's figure";
+    EXPECT_LT(Length(start - over.Footprint().Center()), Length(end - over.Footprint().Center()));
+    EXPECT_NEAR(start.y, over.Footprint().min.y, 1e-4f) << "it leaves from the label's nearest edge";
+
+    // The label just under its enemy's feet, and those of the enemies alone, are plainly their own.
+    for (const size_t i : {1, 3, 4, 5, 6}) EXPECT_TRUE(BarOf(enemies[i]).leader->IsEmpty()) << i;
+    EXPECT_TRUE(BarOf(enemies[0]).leader->IsEmpty()) << "the boss's mark stays over its head";
+
+    // A leader follows its enemy as it walks, and goes once the label is back at its feet.
+    enemies[2]->parent->GetNode().SetLocalPosition({-2.5f, -1.5f});
+    NextStep();
+    EXPECT_TRUE(over.leader->IsEmpty());
+}
+
 TEST_F(EnemyObjects, ABarWhoseEnemyStandsBeforeTheBossStaysNearItsEnemy) {
     StartBattle(15, 1);  // The boss first, then one before it and one at its feet; the last four stand far off.
-    const std::vector<Vec2> places = {{-0.05f, 0.03f}, {0.63f, -0.39f},  {0.36f, 0.18f}, {-3.5f, 0.66f},
-                                      {1.92f, -1.36f}, {-1.72f, -0.63f}, {2.57f, -1.83f}};
+    Stand({{-0.05f, 0.03f},
+           {0.63f, -0.39f},
+           {0.36f, 0.18f},
+           {-3.5f, 0.66f},
+           {1.92f, -1.36f},
+           {-1.72f, -0.63f},
+           {2.57f, -1.83f}});
     const auto& enemies = Enemies().enemyList;
-    ASSERT_EQ(enemies.size(), places.size());
-    for (size_t i = 0; i < places.size(); ++i) enemies[i]->parent->GetNode().SetLocalPosition(places[i]);
-    NextStep();
 
     const Rect boss = enemies[0]->parent->Body();
     for (size_t i = 1; i < enemies.size(); ++i) {
