@@ -18,7 +18,6 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "engine/core/numbers.h"
 #include "engine/core/run_mode.h"
 #include "engine/storage/files.h"
 
