@@ -61,7 +61,7 @@ Ledger::Ledger() : keys(entryPrefix) {
             for (const Json& order : ledger["orders"].Items()) keep(order, keys.Next());
         });
     }
-    for (const auto& [entry, text] : stored) Tolerating(entry, [&] { keep(Json::Parse(text), entry); });
+    for (const auto& entry : stored) Tolerating(entry.first, [&] { keep(Json::Parse(entry.second), entry.first); });
     Tolerating(orderCountKey,
                [&] { orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int()); });
 }
