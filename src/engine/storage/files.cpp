@@ -42,6 +42,11 @@ std::string WithoutEndSlashes(std::string path) {
     return path;
 }
 
+std::string FolderOf(const std::string& path) {
+    const fs::path where(path);
+    return where.has_parent_path() ? where.parent_path().string() : ".";
+}
+
 /// The way to a folder: where it starts, which is followed as it is, and the folders entered from there.
 struct Way {
     std::string start;
@@ -58,9 +63,8 @@ Way WayTo(const std::string& folder) {
         way.start = data;
         below = target.substr(data.size());
     } else {
-        const fs::path where(target);
-        way.start = where.has_parent_path() ? where.parent_path().string() : ".";
-        below = where.filename().string();
+        way.start = FolderOf(target);
+        below = fs::path(target).filename().string();
     }
     for (const auto& step : fs::path(below)) {
         if (!step.empty() && step != "/" && step != ".") way.steps.push_back(step.string());
@@ -70,11 +74,6 @@ Way WayTo(const std::string& folder) {
 
 Descriptor EnterFolder(int folder, const std::string& name) {
     return Descriptor(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
-std::string FolderOf(const std::string& path) {
-    const fs::path where(path);
-    return where.has_parent_path() ? where.parent_path().string() : ".";
 }
 
 /// `OpenNewFile` in a folder that is open.
