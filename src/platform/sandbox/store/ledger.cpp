@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/clock.h"
@@ -85,18 +86,23 @@ Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, 
 void Ledger::Close(std::span<const Closing> closings) {
     // The orders change only once their closing is stored: one that is still open on the disk comes again at the next
     // start, and until then it must be on record as open, so that the game keeps its mark of delivery.
+    // Indexed once, so that closing many orders together takes no longer than reading them.
+    std::unordered_map<std::string_view, const Order*> byId;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> closedByProduct;
+    for (const Order& order : orders) {
+        byId.emplace(order.id, &order);
+        if (!order.isOpen) closedByProduct[order.productId].push_back(order.id);
+    }
     std::unordered_set<std::string> leaving;
     std::vector<Order> owned;
     for (const auto& [orderId, staysOwned] : closings) {
-        const auto found = std::ranges::find(orders, orderId, &Order::id);
-        if (found == orders.end() || leaving.contains(orderId)) continue;
-        Order closed = *found;
+        const auto found = byId.find(orderId);
+        if (found == byId.end() || leaving.contains(orderId)) continue;
+        Order closed = *found->second;
         closed.isOpen = false;
         leaving.insert(closed.id);
         // Besides this one, only an order that stays owned can be closed, and it goes too.
-        for (const Order& order : orders) {
-            if (!order.isOpen && order.productId == closed.productId) leaving.insert(order.id);
-        }
+        for (const std::string_view id : closedByProduct[closed.productId]) leaving.emplace(id);
         std::erase_if(owned, [&](const Order& order) { return order.productId == closed.productId; });
         if (staysOwned) owned.push_back(std::move(closed));
     }
