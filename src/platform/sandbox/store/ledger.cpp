@@ -102,7 +102,9 @@ void Ledger::Close(std::span<const Closing> closings) {
         closed.isOpen = false;
         leaving.insert(closed.id);
         // Besides this one, only an order that stays owned can be closed, and it goes too.
-        for (const std::string_view id : closedByProduct[closed.productId]) leaving.emplace(id);
+        if (const auto sameProduct = closedByProduct.find(closed.productId); sameProduct != closedByProduct.end()) {
+            for (const std::string_view id : sameProduct->second) leaving.emplace(id);
+        }
         std::erase_if(owned, [&](const Order& order) { return order.productId == closed.productId; });
         if (staysOwned) owned.push_back(std::move(closed));
     }
