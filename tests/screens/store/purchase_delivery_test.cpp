@@ -137,6 +137,29 @@ TEST_F(Delivery, ACancelOrAFailureGivesNothingAndClosesTheMask) {
     }
 }
 
+TEST_F(Delivery, APaymentThatTheStoreCannotKeepFailsAndChargesNothing) {
+    // The disk is full from the tap until the store has answered, whether it would deliver now or at the next start.
+    for (const char* outcome : {"interrupt", "buy"}) {
+        EnterStore("", outcome);
+        ASSERT_TRUE(PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 60));
+        Sent("IAP_Fail");
+        {
+            const FullDisk fullDisk;
+            Tap("IAP_Node_Jade.yesBtn_1");
+            Wait(1);
+        }
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << outcome;
+        EXPECT_EQ(Sent("IAP_Fail").size(), 1u) << outcome;
+        EXPECT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << outcome;
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            Wait(3);
+            EXPECT_EQ(User().Jade + User().RewardPool_Jade, 0u) << outcome << ", restart " << run;
+            EXPECT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << outcome << ", restart " << run;
+        }
+    }
+}
+
 TEST_F(Delivery, AStoreThatDoesNotAnswerLetsThePlayerLeaveTheMaskAndPaysOnceWhenItDoes) {
     struct Case {
         const char* outcome;
@@ -397,7 +420,7 @@ TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
         for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
             Start({.sandbox = store});
             const auto jade = "com.emberloftsaga.soulstones1";
-            const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
+            const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "")->id;
             std::vector<std::string> remembered{Json(order).Dump()};
             for (int i = 0; i < later; ++i) remembered.push_back(fmt::format(R"("GPA.{:04}")", i));
             App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
@@ -458,7 +481,7 @@ TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn)
         EXPECT_EQ(std::tuple(orders[0].id, orders[0].isOpen), std::tuple("SBX.1-0001", false)) << "restart " << run;
     }
     EXPECT_FALSE(App<sandbox::PhoneStorage>().Get("ledger"));
-    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "").id,
+    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "")->id,
                 testing::EndsWith("-0003"));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,6 +32,19 @@ std::string Write(const Ledger::Order& order) {
     return Json::Object(
                {{"id", order.id}, {"productId", order.productId}, {"receipt", order.receipt}, {"isOpen", order.isOpen}})
         .Dump();
+}
+
+std::string ReceiptOf(const std::string& id, const std::string& productId, const std::string& accountId,
+                      const std::string& profileId) {
+    const Json purchase = Json::Object({{"orderId", id},
+                                        {"packageName", App<Deployment>().bundleId},
+                                        {"productId", productId},
+                                        {"purchaseTime", App<Clock>().UnixMilliseconds()},
+                                        {"purchaseToken", "sandbox-purchase-" + id},
+                                        {"obfuscatedAccountId", accountId},
+                                        {"obfuscatedProfileId", profileId}});
+    const Json payload = Json::Object({{"json", purchase.Dump()}, {"signature", ""}});
+    return Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}, {"Payload", payload.Dump()}}).Dump();
 }
 
 /// Runs `read`: a damaged part of the ledger takes no other part with it.
@@ -67,20 +81,15 @@ Ledger::Ledger() : keys(entryPrefix) {
                [&] { orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int()); });
 }
 
-Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, const std::string& profileId) {
+std::optional<Ledger::Order> Ledger::Pay(const Product& product, const std::string& accountId,
+                                         const std::string& profileId) {
     // With the time in it, an id stays unique even when the ledger has been lost.
     const std::string id = fmt::format("SBX.{}-{:04}", App<Clock>().UnixSeconds(), ++orderCount);
-    const Json purchase = Json::Object({{"orderId", id},
-                                        {"packageName", App<Deployment>().bundleId},
-                                        {"productId", product.id},
-                                        {"purchaseTime", App<Clock>().UnixMilliseconds()},
-                                        {"purchaseToken", "sandbox-purchase-" + id},
-                                        {"obfuscatedAccountId", accountId},
-                                        {"obfuscatedProfileId", profileId}});
-    const Json payload = Json::Object({{"json", purchase.Dump()}, {"signature", ""}});
-    const Json receipt = Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}, {"Payload", payload.Dump()}});
-    Store({Append({id, product.id, receipt.Dump()}), {std::string(orderCountKey), ToText(orderCount)}});
-    return orders.back();
+    Order order{id, product.id, ReceiptOf(id, product.id, accountId, profileId)};
+    std::string entry = keys.Next();
+    if (!Store({{entry, Write(order)}, {std::string(orderCountKey), ToText(orderCount)}})) return std::nullopt;
+    Keep(std::move(entry), order);
+    return order;
 }
 
 void Ledger::Close(std::span<const Closing> closings) {
@@ -124,11 +133,9 @@ void Ledger::Close(std::span<const Closing> closings) {
     }
 }
 
-SaveStore::Change Ledger::Append(Order order) {
-    const std::string entry = keys.Next();
-    entries.insert_or_assign(order.id, entry);
+void Ledger::Keep(std::string entry, Order order) {
+    entries.insert_or_assign(order.id, std::move(entry));
     orders.push_back(std::move(order));
-    return {entry, Write(orders.back())};
 }
 
 bool Ledger::Store(std::vector<SaveStore::Change> changes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -31,13 +32,14 @@ public:
         bool staysOwned = false;
     };
 
-    Order Pay(const Product& product, const std::string& accountId, const std::string& profileId);
+    /// None when the order could not be stored: the payment is then not taken.
+    std::optional<Order> Pay(const Product& product, const std::string& accountId, const std::string& profileId);
     /// In one write. When it fails, the orders stay as they were.
     void Close(std::span<const Closing> closings);
 
 private:
-    /// Keeps the order, with a new entry, last.
-    SaveStore::Change Append(Order order);
+    /// Keeps the order, stored in `entry`, last.
+    void Keep(std::string entry, Order order);
     /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
     /// False when the write failed.
     bool Store(std::vector<SaveStore::Change> changes);
