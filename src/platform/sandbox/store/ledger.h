@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/save_store.h"
@@ -38,6 +40,17 @@ public:
     void Close(std::span<const Closing> closings);
 
 private:
+    /// What a closing does to the ledger, worked out before anything changes.
+    struct Settlement {
+        /// The closed orders, and the closed ones of their products that those which stay owned replace.
+        std::unordered_set<std::string> leaving;
+        /// The last closed order of each product that stays owned, each with its new entry.
+        std::vector<std::pair<std::string, Order>> owned;
+    };
+
+    Settlement Settle(std::span<const Closing> closings);
+    std::vector<SaveStore::Change> ChangesOf(const Settlement& settlement) const;
+    void Enact(Settlement settlement);
     /// Keeps the order, stored in `entry`, last.
     void Keep(std::string entry, Order order);
     /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
