@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "services/purchase/vx_purchase_manager.h"
 #include "support/full_disk.h"
 #include "support/refused_changes.h"
+#include "support/store_writes.h"
 
 namespace ember {
 namespace {
@@ -411,6 +413,40 @@ TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnc
     Until("LeftUIController.IAP_StoreBtn");
     EXPECT_THAT(User().IAPData.DeliveredOrders, testing::IsEmpty());
     EXPECT_EQ(User().Jade, (count + 1) * 2000);
+}
+
+TEST_F(Delivery, ClosingOrdersWritesTheLedgerAndTheOwedListInProportionToThem) {
+    struct Case {
+        const char* store;
+        /// The writes that each further order may add to each list: a store that starts with the game hears all its
+        /// orders during loading and closes them together, and one that starts after loading closes each alone.
+        int ledgerWrites;
+        int owedWrites;
+    };
+    const Case cases[] = {{"", 0, 1}, {R"({"store": {"delay": 8}})", 1, 2}};
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    for (const Case& test : cases) {
+        std::map<int, std::pair<StoreWrites::Count, StoreWrites::Count>> counts;
+        for (const int count : {1, 10, 100}) {
+            Start({.state = R"({"isTeachCom": true})"});
+            for (int i = 0; i < count; ++i) App<sandbox::Ledger>().Pay(jade, "", "");
+            const StoreWrites writes({"ledger", "OwedPurchases"});
+            Start({.sandbox = test.store});
+            Until("LeftUIController.IAP_StoreBtn");
+            Wait(10);
+            ASSERT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << test.store << count;
+            ASSERT_EQ(User().Jade + User().RewardPool_Jade, count * 2000u) << test.store << count;
+            counts[count] = {writes.Of("ledger"), writes.Of("OwedPurchases")};
+        }
+        const auto [ledgerOfOne, owedOfOne] = counts[1];
+        for (const auto& [count, lists] : counts) {
+            const auto name = fmt::format("{} orders{}", count, test.store);
+            EXPECT_LE(lists.first.writes, ledgerOfOne.writes + test.ledgerWrites * (count - 1)) << name;
+            EXPECT_LE(lists.second.writes, owedOfOne.writes + test.owedWrites * (count - 1)) << name;
+            EXPECT_LE(lists.first.bytes, 2 * count * ledgerOfOne.bytes) << name;
+            EXPECT_LE(lists.second.bytes, 2 * count * owedOfOne.bytes) << name;
+        }
+    }
 }
 
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
