@@ -260,17 +260,37 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
 }
 
 TEST_F(Delivery, AnOwedRecordWhoseRemovalFailsKeepsItsOrderFromPayingAgain) {
-    EnterStore("", "buy");
-    Stop();
-    RefuseChanges(PathOf("save.db"), "OwedPurchases%");
-    RestartIntoGame();
-    Tap("LeftUIController.IAP_StoreBtn");
-    Tap("IAP_Node_Jade.yesBtn_1");
-    Tap("RewardGroupPanel.closeBtn");
-    Wait(2);
-    for (int run = 0; run < 2; ++run) {
+    struct Case {
+        /// The entry of the owed purchase: the whole list, as it was stored before, or the purchase's own, which a
+        /// purchase made now gets.
+        const char* entry;
+        const char* refused;
+    };
+    const Case cases[] = {{"OwedPurchases", "UPDATE"},
+                          {"OwedPurchases", "DELETE"},
+                          {"OwedPurchases/%", "UPDATE"},
+                          {"OwedPurchases/%", "DELETE"}};
+    for (const auto& [entry, refused] : cases) {
+        const bool isWholeList = !std::string_view(entry).ends_with('%');
+        const auto name = fmt::format("{} refused in {}", refused, entry);
+        Stop();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        EnterStore("", "buy");
+        if (isWholeList) App<SaveStore>().Set(entry, "com.emberloftsaga.soulstones1\tGPA.1\n");
+        Stop();
+        RefuseChanges(PathOf("save.db"), entry, {refused});
         RestartIntoGame();
-        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+        if (!isWholeList) {
+            Tap("LeftUIController.IAP_StoreBtn");
+            Tap("IAP_Node_Jade.yesBtn_1");
+            Tap("RewardGroupPanel.closeBtn");
+        }
+        Wait(2);
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << name << ", restart " << run;
+        }
     }
 }
 
