@@ -42,7 +42,7 @@ public:
 private:
     /// What a closing does to the ledger, worked out before anything changes.
     struct Settlement {
-        /// The closed orders, and the closed ones of their products that those which stay owned replace.
+        /// The orders that it closes, and those on record as closed for their products, which give way to the last.
         std::unordered_set<std::string> leaving;
         /// The last closed order of each product that stays owned, each with its new entry.
         std::vector<std::pair<std::string, Order>> owned;
