@@ -179,7 +179,9 @@ void ClosePurchaseMask() {
     Manager().iapPurchaseMaskPanel->CloseMe();
 }
 
-/// Saves until what it gave is kept. `saves` is false for one of many deliveries that are saved together.
+/// After a paid outcome, saves at once while an order delivered so far, this one or an earlier, is in no kept save:
+/// that save lets go of them when it is kept, and otherwise a later one does, as the clock saves every second. `saves`
+/// is false for one of many deliveries that are saved together.
 void Deliver(const PurchaseOutcome& outcome, bool saves) {
     Note("CallBack Enter");
     const bool isOnScreen = outcome.purchaseResult && GameSet::instance().IAP_IsGameReady;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "services/purchase/vx_purchase_manager.h"
 #include "support/full_disk.h"
 #include "support/refused_changes.h"
+#include "support/store_writes.h"
 
 namespace ember {
 namespace {
@@ -137,6 +139,29 @@ TEST_F(Delivery, ACancelOrAFailureGivesNothingAndClosesTheMask) {
     }
 }
 
+TEST_F(Delivery, APaymentThatTheStoreCannotKeepFailsAndChargesNothing) {
+    // The disk is full from the tap until the store has answered, whether it would deliver now or at the next start.
+    for (const char* outcome : {"interrupt", "buy"}) {
+        EnterStore("", outcome);
+        ASSERT_TRUE(PlayUntil([] { return VxPurchaseManager::Instance().IsInitialized(); }, 60));
+        Sent("IAP_Fail");
+        {
+            const FullDisk fullDisk;
+            Tap("IAP_Node_Jade.yesBtn_1");
+            Wait(1);
+        }
+        EXPECT_FALSE(Shown("IAP_PurchaseMask")) << outcome;
+        EXPECT_EQ(Sent("IAP_Fail").size(), 1u) << outcome;
+        EXPECT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << outcome;
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            Wait(3);
+            EXPECT_EQ(User().Jade + User().RewardPool_Jade, 0u) << outcome << ", restart " << run;
+            EXPECT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << outcome << ", restart " << run;
+        }
+    }
+}
+
 TEST_F(Delivery, AStoreThatDoesNotAnswerLetsThePlayerLeaveTheMaskAndPaysOnceWhenItDoes) {
     struct Case {
         const char* outcome;
@@ -235,17 +260,37 @@ TEST_F(Delivery, TheStoreKeepsAnOrderOpenUntilASaveHoldsIt) {
 }
 
 TEST_F(Delivery, AnOwedRecordWhoseRemovalFailsKeepsItsOrderFromPayingAgain) {
-    EnterStore("", "buy");
-    Stop();
-    RefuseChanges(PathOf("save.db"), "OwedPurchases%");
-    RestartIntoGame();
-    Tap("LeftUIController.IAP_StoreBtn");
-    Tap("IAP_Node_Jade.yesBtn_1");
-    Tap("RewardGroupPanel.closeBtn");
-    Wait(2);
-    for (int run = 0; run < 2; ++run) {
+    struct Case {
+        /// The entry of the owed purchase: the whole list, as it was stored before, or the purchase's own, which a
+        /// purchase made now gets.
+        const char* entry;
+        const char* refused;
+    };
+    const Case cases[] = {{"OwedPurchases", "UPDATE"},
+                          {"OwedPurchases", "DELETE"},
+                          {"OwedPurchases/%", "UPDATE"},
+                          {"OwedPurchases/%", "DELETE"}};
+    for (const auto& [entry, refused] : cases) {
+        const bool isWholeList = !std::string_view(entry).ends_with('%');
+        const auto name = fmt::format("{} refused in {}", refused, entry);
+        Stop();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        EnterStore("", "buy");
+        if (isWholeList) App<SaveStore>().Set(entry, "com.emberloftsaga.soulstones1\tGPA.1\n");
+        Stop();
+        RefuseChanges(PathOf("save.db"), entry, {refused});
         RestartIntoGame();
-        EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
+        if (!isWholeList) {
+            Tap("LeftUIController.IAP_StoreBtn");
+            Tap("IAP_Node_Jade.yesBtn_1");
+            Tap("RewardGroupPanel.closeBtn");
+        }
+        Wait(2);
+        for (int run = 0; run < 2; ++run) {
+            RestartIntoGame();
+            EXPECT_EQ(User().Jade + User().RewardPool_Jade, 2000u) << name << ", restart " << run;
+        }
     }
 }
 
@@ -390,6 +435,40 @@ TEST_F(Delivery, OrdersFromAStoreThatStartsAfterLoadingPayOnceAndAreForgottenOnc
     EXPECT_EQ(User().Jade, (count + 1) * 2000);
 }
 
+TEST_F(Delivery, ClosingOrdersWritesTheLedgerAndTheOwedListInProportionToThem) {
+    struct Case {
+        const char* store;
+        /// The writes that each further order may add to each list: a store that starts with the game hears all its
+        /// orders during loading and closes them together, and one that starts after loading closes each alone.
+        int ledgerWrites;
+        int owedWrites;
+    };
+    const Case cases[] = {{"", 0, 1}, {R"({"store": {"delay": 8}})", 1, 2}};
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    for (const Case& test : cases) {
+        std::map<int, std::pair<StoreWrites::Count, StoreWrites::Count>> counts;
+        for (const int count : {1, 10, 100}) {
+            Start({.state = R"({"isTeachCom": true})"});
+            for (int i = 0; i < count; ++i) App<sandbox::Ledger>().Pay(jade, "", "");
+            const StoreWrites writes({"ledger", "OwedPurchases"});
+            Start({.sandbox = test.store});
+            Until("LeftUIController.IAP_StoreBtn");
+            Wait(10);
+            ASSERT_THAT(App<sandbox::Ledger>().Orders(), testing::IsEmpty()) << test.store << count;
+            ASSERT_EQ(User().Jade + User().RewardPool_Jade, count * 2000u) << test.store << count;
+            counts[count] = {writes.Of("ledger"), writes.Of("OwedPurchases")};
+        }
+        const auto [ledgerOfOne, owedOfOne] = counts[1];
+        for (const auto& [count, lists] : counts) {
+            const auto name = fmt::format("{} orders{}", count, test.store);
+            EXPECT_LE(lists.first.writes, ledgerOfOne.writes + test.ledgerWrites * (count - 1)) << name;
+            EXPECT_LE(lists.second.writes, owedOfOne.writes + test.owedWrites * (count - 1)) << name;
+            EXPECT_LE(lists.first.bytes, 2 * count * ledgerOfOne.bytes) << name;
+            EXPECT_LE(lists.second.bytes, 2 * count * owedOfOne.bytes) << name;
+        }
+    }
+}
+
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
     // Also after a run whose store did not start, and so could not say which orders it holds, and behind a thousand
     // orders remembered after it.
@@ -397,7 +476,7 @@ TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
         for (const char* store : {"", R"({"store": {"startFailure": "AppNotKnown"}})"}) {
             Start({.sandbox = store});
             const auto jade = "com.emberloftsaga.soulstones1";
-            const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "").id;
+            const std::string order = App<sandbox::Ledger>().Pay({.id = jade}, "", "")->id;
             std::vector<std::string> remembered{Json(order).Dump()};
             for (int i = 0; i < later; ++i) remembered.push_back(fmt::format(R"("GPA.{:04}")", i));
             App<SaveStore>().Set("GameData", fmt::format(R"({{"isTeachCom": true, "Jade": 2000, "IAPData": {{
@@ -458,7 +537,7 @@ TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn)
         EXPECT_EQ(std::tuple(orders[0].id, orders[0].isOpen), std::tuple("SBX.1-0001", false)) << "restart " << run;
     }
     EXPECT_FALSE(App<sandbox::PhoneStorage>().Get("ledger"));
-    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "").id,
+    EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "")->id,
                 testing::EndsWith("-0003"));
 }
 

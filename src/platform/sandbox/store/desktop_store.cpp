@@ -109,12 +109,21 @@ void DesktopStore::Conclude(const Product& product, std::string_view outcome) {
         listener->OnPurchaseFailed(product,
                                    {product.id, PurchaseFailureReason::UserCancelled, "The player cancelled."});
     } else if (outcome == "buy" || outcome == "interrupt" || outcome == "unconfirmed") {
-        const Ledger::Order order = App<Ledger>().Pay(product, accountId, profileId);
-        RefreshReceipts(product.id);
-        if (outcome != "interrupt") Deliver(order, outcome == "buy");
+        Pay(product, outcome);
     } else {
         listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
     }
+}
+
+void DesktopStore::Pay(const Product& product, std::string_view outcome) {
+    const std::optional<Ledger::Order> order = App<Ledger>().Pay(product, accountId, profileId);
+    // A payment that cannot be kept on record is not taken: the purchase fails as one that did not happen.
+    if (!order) {
+        return listener->OnPurchaseFailed(product,
+                                          {product.id, PurchaseFailureReason::Unknown, "The order could not be kept."});
+    }
+    RefreshReceipts(product.id);
+    if (outcome != "interrupt") Deliver(*order, outcome == "buy");
 }
 
 void DesktopStore::DeliverAll(bool open) {

@@ -38,6 +38,8 @@ private:
     /// Of every product, or of this one alone, since only its own orders change its receipt.
     void RefreshReceipts(std::optional<std::string_view> productId = std::nullopt);
     void Conclude(const Product& product, std::string_view outcome);
+    /// Takes the payment and hands the order over, but for an interrupted run, whose order comes at the next start.
+    void Pay(const Product& product, std::string_view outcome);
     /// Tells the listener of the open orders, or of the closed ones.
     void DeliverAll(bool open);
     void Deliver(const Ledger::Order& order, bool hearsConfirmation);

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,6 +35,44 @@ std::string Write(const Ledger::Order& order) {
                {{"id", order.id}, {"productId", order.productId}, {"receipt", order.receipt}, {"isOpen", order.isOpen}})
         .Dump();
 }
+
+std::string ReceiptOf(const std::string& id, const std::string& productId, const std::string& accountId,
+                      const std::string& profileId) {
+    const Json purchase = Json::Object({{"orderId", id},
+                                        {"packageName", App<Deployment>().bundleId},
+                                        {"productId", productId},
+                                        {"purchaseTime", App<Clock>().UnixMilliseconds()},
+                                        {"purchaseToken", "sandbox-purchase-" + id},
+                                        {"obfuscatedAccountId", accountId},
+                                        {"obfuscatedProfileId", profileId}});
+    const Json payload = Json::Object({{"json", purchase.Dump()}, {"signature", ""}});
+    return Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}, {"Payload", payload.Dump()}}).Dump();
+}
+
+/// The orders by id, and the closed ones by product, indexed once, so that closing many orders together takes no
+/// longer than reading them. It holds views into the orders, which must not change while it lives.
+class OrderIndex {
+public:
+    explicit OrderIndex(const std::vector<Ledger::Order>& orders) {
+        for (const Ledger::Order& order : orders) {
+            byId.emplace(order.id, &order);
+            if (!order.isOpen) closedByProduct[order.productId].push_back(order.id);
+        }
+    }
+
+    const Ledger::Order* Find(std::string_view id) const {
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    }
+    std::span<const std::string_view> ClosedOf(std::string_view productId) const {
+        const auto found = closedByProduct.find(productId);
+        return found == closedByProduct.end() ? std::span<const std::string_view>() : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const Ledger::Order*> byId;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> closedByProduct;
+};
 
 /// Runs `read`: a damaged part of the ledger takes no other part with it.
 template <typename Read>
@@ -67,68 +108,56 @@ Ledger::Ledger() : keys(entryPrefix) {
                [&] { orderCount = std::max(orderCount, Json::Parse(storage.Get(orderCountKey).value_or("0")).Int()); });
 }
 
-Ledger::Order Ledger::Pay(const Product& product, const std::string& accountId, const std::string& profileId) {
+std::optional<Ledger::Order> Ledger::Pay(const Product& product, const std::string& accountId,
+                                         const std::string& profileId) {
     // With the time in it, an id stays unique even when the ledger has been lost.
     const std::string id = fmt::format("SBX.{}-{:04}", App<Clock>().UnixSeconds(), ++orderCount);
-    const Json purchase = Json::Object({{"orderId", id},
-                                        {"packageName", App<Deployment>().bundleId},
-                                        {"productId", product.id},
-                                        {"purchaseTime", App<Clock>().UnixMilliseconds()},
-                                        {"purchaseToken", "sandbox-purchase-" + id},
-                                        {"obfuscatedAccountId", accountId},
-                                        {"obfuscatedProfileId", profileId}});
-    const Json payload = Json::Object({{"json", purchase.Dump()}, {"signature", ""}});
-    const Json receipt = Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}, {"Payload", payload.Dump()}});
-    Store({Append({id, product.id, receipt.Dump()}), {std::string(orderCountKey), ToText(orderCount)}});
-    return orders.back();
+    Order order{id, product.id, ReceiptOf(id, product.id, accountId, profileId)};
+    std::string entry = keys.Next();
+    if (!Store({{entry, Write(order)}, {std::string(orderCountKey), ToText(orderCount)}})) return std::nullopt;
+    Keep(std::move(entry), order);
+    return order;
 }
 
 void Ledger::Close(std::span<const Closing> closings) {
     // The orders change only once their closing is stored: one that is still open on the disk comes again at the next
     // start, and until then it must be on record as open, so that the game keeps its mark of delivery.
-    // Indexed once, so that closing many orders together takes no longer than reading them.
-    std::unordered_map<std::string_view, const Order*> byId;
-    std::unordered_map<std::string_view, std::vector<std::string_view>> closedByProduct;
-    for (const Order& order : orders) {
-        byId.emplace(order.id, &order);
-        if (!order.isOpen) closedByProduct[order.productId].push_back(order.id);
-    }
-    std::unordered_set<std::string> leaving;
-    std::vector<Order> owned;
-    for (const auto& [orderId, staysOwned] : closings) {
-        const auto found = byId.find(orderId);
-        if (found == byId.end() || leaving.contains(orderId)) continue;
-        Order closed = *found->second;
-        closed.isOpen = false;
-        leaving.insert(closed.id);
-        // Besides this one, only an order that stays owned can be closed, and it goes too.
-        if (const auto sameProduct = closedByProduct.find(closed.productId); sameProduct != closedByProduct.end()) {
-            for (const std::string_view id : sameProduct->second) leaving.emplace(id);
-        }
-        std::erase_if(owned, [&](const Order& order) { return order.productId == closed.productId; });
-        if (staysOwned) owned.push_back(std::move(closed));
-    }
-    std::vector<SaveStore::Change> changes;
-    for (const std::string& id : leaving) changes.push_back({entries.at(id), std::nullopt});
-    std::vector<std::string> ownedEntries;
-    for (const Order& order : owned) {
-        ownedEntries.push_back(keys.Next());
-        changes.push_back({ownedEntries.back(), Write(order)});
-    }
-    if (!Store(std::move(changes))) return;
-    std::erase_if(orders, [&](const Order& order) { return leaving.contains(order.id); });
-    for (const std::string& id : leaving) entries.erase(id);
-    for (size_t i = 0; i < owned.size(); ++i) {
-        entries.insert_or_assign(owned[i].id, ownedEntries[i]);
-        orders.push_back(std::move(owned[i]));
-    }
+    Settlement settlement = Settle(closings);
+    if (Store(ChangesOf(settlement))) Enact(std::move(settlement));
 }
 
-SaveStore::Change Ledger::Append(Order order) {
-    const std::string entry = keys.Next();
-    entries.insert_or_assign(order.id, entry);
+Ledger::Settlement Ledger::Settle(std::span<const Closing> closings) {
+    const OrderIndex index(orders);
+    Settlement settlement;
+    for (const auto& [orderId, staysOwned] : closings) {
+        const Order* const found = index.Find(orderId);
+        if (!found || !settlement.leaving.insert(orderId).second) continue;
+        // Only an order that stays owned is on record once closed, and the one closed last replaces the others.
+        for (const std::string_view id : index.ClosedOf(found->productId)) settlement.leaving.emplace(id);
+        std::erase_if(settlement.owned, [&](const auto& owned) { return owned.second.productId == found->productId; });
+        if (!staysOwned) continue;
+        Order& closed = settlement.owned.emplace_back(keys.Next(), *found).second;
+        closed.isOpen = false;
+    }
+    return settlement;
+}
+
+std::vector<SaveStore::Change> Ledger::ChangesOf(const Settlement& settlement) const {
+    std::vector<SaveStore::Change> changes;
+    for (const std::string& id : settlement.leaving) changes.push_back({entries.at(id), std::nullopt});
+    for (const auto& [entry, order] : settlement.owned) changes.push_back({entry, Write(order)});
+    return changes;
+}
+
+void Ledger::Enact(Settlement settlement) {
+    std::erase_if(orders, [&](const Order& order) { return settlement.leaving.contains(order.id); });
+    for (const std::string& id : settlement.leaving) entries.erase(id);
+    for (auto& [entry, order] : settlement.owned) Keep(std::move(entry), std::move(order));
+}
+
+void Ledger::Keep(std::string entry, Order order) {
+    entries.insert_or_assign(order.id, std::move(entry));
     orders.push_back(std::move(order));
-    return {entry, Write(orders.back())};
 }
 
 bool Ledger::Store(std::vector<SaveStore::Change> changes) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/save_store.h"
@@ -31,13 +34,25 @@ public:
         bool staysOwned = false;
     };
 
-    Order Pay(const Product& product, const std::string& accountId, const std::string& profileId);
+    /// None when the order could not be stored: the payment is then not taken.
+    std::optional<Order> Pay(const Product& product, const std::string& accountId, const std::string& profileId);
     /// In one write. When it fails, the orders stay as they were.
     void Close(std::span<const Closing> closings);
 
 private:
-    /// Keeps the order, with a new entry, last.
-    SaveStore::Change Append(Order order);
+    /// What a closing does to the ledger, worked out before anything changes.
+    struct Settlement {
+        /// The orders that it closes, and those on record as closed for their products, which give way to the last.
+        std::unordered_set<std::string> leaving;
+        /// The last closed order of each product that stays owned, each with its new entry.
+        std::vector<std::pair<std::string, Order>> owned;
+    };
+
+    Settlement Settle(std::span<const Closing> closings);
+    std::vector<SaveStore::Change> ChangesOf(const Settlement& settlement) const;
+    void Enact(Settlement settlement);
+    /// Keeps the order, stored in `entry`, last.
+    void Keep(std::string entry, Order order);
     /// Stores the changes, and on the way moves a ledger stored in the old way, in one entry, into entries of its own.
     /// False when the write failed.
     bool Store(std::vector<SaveStore::Change> changes);
