@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,17 @@ Way WayTo(const std::string& folder) {
     return way;
 }
 
+/// Whether a file opened with these flags of open(2) may be written, cut or given another mode.
+bool MayChange(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+}
+
+/// A hard link: another name, perhaps of another program's, that a write would change as well.
+bool HasOtherNames(int file) {
+    struct stat status {};
+    return fstat(file, &status) != 0 || status.st_nlink > 1;
+}
+
 Descriptor EnterFolder(int folder, const std::string& name) {
     return Descriptor(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -130,9 +142,19 @@ Descriptor OpenFolder(const std::string& path, bool make) {
 
 Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode) {
     const Descriptor folder = OpenFolder(FolderOf(path), (flags & O_CREAT) != 0);
-    if (!folder) return {};
-    const std::string name = fs::path(path).filename();
-    return Descriptor(openat(folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+    return folder ? OpenInFolderAt(folder.Get(), fs::path(path).filename(), flags, mode) : Descriptor();
+}
+
+Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t mode) {
+    // The file is cut only once it is known to have no other name.
+    Descriptor file(openat(folder, name.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (file && MayChange(flags) && HasOtherNames(file.Get())) {
+        file = Descriptor();
+        errno = ELOOP;
+    } else if (file && (flags & O_TRUNC) != 0 && ftruncate(file.Get(), 0) != 0) {
+        file = Descriptor();
+    }
+    return file;
 }
 
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo) {
