@@ -179,8 +179,12 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
     std::FILE* file = folder ? OpenNewFileIn(folder.Get(), draft) : nullptr;
     // What is in the way of a draft that could not be made is not ours to remove.
     if (!file) return false;
-    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // As SQLite does with its journal: the draft reaches the disk before it takes the name, and the folder's new entry
+    // after, so that a power cut leaves the old file or the new one.
+    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                           fsync(fileno(file)) == 0;
     if (std::fclose(file) == 0 && isWritten && renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
+        fsync(folder.Get());  // Some file systems cannot sync a folder; the file is in place all the same.
         return true;
     }
     unlinkat(folder.Get(), draft.c_str(), 0);
