@@ -157,6 +157,18 @@ Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t
     return file;
 }
 
+bool MoveAside(const std::string& path) {
+    const Descriptor folder = OpenFolder(FolderOf(path), false);
+    const std::string name = fs::path(path).filename();
+    // A name that is taken meanwhile is passed by, and never replaced.
+    for (int n = 1; folder; ++n) {
+        const std::string aside = fmt::format("{}.aside-{}", name, n);
+        if (renameat2(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    return false;
+}
+
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo) {
     if (const Descriptor opened = OpenFolder(folder, false)) RemoveBelow(opened.Get(), "", isToGo);
 }
@@ -193,6 +205,11 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
 
 bool PathExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool IsNameTaken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
 }
 
 void RemoveFile(const std::string& path) {

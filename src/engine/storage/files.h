@@ -45,6 +45,9 @@ Descriptor OpenFolder(const std::string& path, bool make);
 Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode = 0666);
 /// The same for the file `name` of the open `folder`.
 Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t mode = 0666);
+/// Gives what stands at `path`, a link itself and never what it leads to, the first free name "NAME.aside-N" in its
+/// folder. False when nothing was moved.
+bool MoveAside(const std::string& path);
 /// Removes the plain files at any depth of `folder` that `isToGo` picks by their paths below it. Links are not ours:
 /// they are neither followed nor removed.
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo);
@@ -54,6 +57,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Puts the whole file in place in one step, making its folders. On a failure the old file stays.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);
 bool PathExists(const std::string& path);
+/// Anything at all stands at `path`, a link that leads nowhere included.
+bool IsNameTaken(const std::string& path);
 void RemoveFile(const std::string& path);
 /// A file or folder itself, and not a link to one.
 bool IsPlainFile(const std::string& path);
