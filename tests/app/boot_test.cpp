@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -6,6 +7,7 @@
 #include "app/init_ui.h"
 #include "engine/assets/content.h"
 #include "engine/core/digest.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/package/bundle.h"
 #include "engine/storage/files.h"
 #include "support/local_server.h"
@@ -92,6 +94,17 @@ TEST_F(BootTest, ShowsEachFailureAndRetriesOnlyOnATap) {
     Until("GameUI");
     EXPECT_EQ(App<Content>().Read("news/today.txt"), "More swords");
     EXPECT_EQ(ReportedLoadTime(), firstResult);
+}
+
+TEST_F(BootTest, StartsAndKeepsItsDownloadsWhenALinkStandsWhereTheyGo) {
+    const TemporaryFolder data, elsewhere;
+    MakeParentFolders(data.Path() + "/downloads/GameData");
+    ASSERT_EQ(symlink(elsewhere.Path().c_str(), (data.Path() + "/downloads/GameData").c_str()), 0);
+    Start({.dataFolder = data.Path(), .assetsFolder = assets.Path()});
+    Until("GameUI");
+    EXPECT_EQ(App<Content>().Read("news/today.txt"), "More swords");
+    EXPECT_TRUE(ListFiles(elsewhere.Path()).empty());
+    EXPECT_TRUE(IsPlainFile(data.Path() + "/downloads/GameData/news.bundle"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -86,6 +87,36 @@ TEST_F(DataFolderTest, NothingIsWrittenMadeOrChangedThroughALinkPlantedAtTheName
         stat(target.c_str(), &status);
         EXPECT_EQ(status.st_mode & 0777, 0644U);
         EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/" + writer.name));
+    }
+}
+
+TEST_F(DataFolderTest, NoPlainFileIsWrittenThroughAnotherNameThatAlsoReachesIt) {
+    // The databases are held to the same by their store.
+    std::vector<Writer> files;
+    std::ranges::copy_if(writers, std::back_inserter(files), [](const Writer& writer) {
+        const std::filesystem::path name(writer.name);
+        return name.has_extension() && !name.extension().string().starts_with(".db");
+    });
+    files.push_back({SaveKeeper::goodCopyName.data(), [this] { Wait(61); }});  // A run's first good copy.
+    for (const Writer& writer : files) {
+        SCOPED_TRACE(writer.name);
+        const TemporaryFolder folder;
+        const std::string target = folder.Path() + "/target", linked = folder.Path() + "/data/" + writer.name;
+        ASSERT_TRUE(WriteFile(target, "outside"));
+        chmod(target.c_str(), 0644);
+        MakeParentFolders(linked);
+        ASSERT_EQ(link(target.c_str(), linked.c_str()), 0);
+
+        // With a save, so that the good copy is not read at the start and set aside as unreadable.
+        Start({.dataFolder = folder.Path() + "/data", .state = R"({"isTeachCom": true})", .scene = "Game"});
+        Wait(2);
+        writer.write();
+        Stop();
+
+        EXPECT_EQ(ReadFile(target), "outside");
+        struct stat status {};
+        stat(target.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0644U);
     }
 }
 

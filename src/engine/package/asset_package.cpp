@@ -53,6 +53,7 @@ Outcome AssetPackage::StartRemote() {
     if (!PackageManifest::IsPlainName(name)) return Outcome::Failure("the package's name is not a plain one");
     const bool keepsFiles = parameters.mode != PlayMode::Web || App<PackageManager>().cachesFilesOnWeb;
     cache = keepsFiles ? BundleCache(App<Folders>().data + "/downloads/" + name) : BundleCache();
+    cache.ClearTheWay();
     if (auto saved = LoadSavedManifest()) manifest = std::move(*saved);
     MountIfWhole();
     return Outcome::Success();

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/storage/files.h"
 
@@ -20,7 +22,11 @@ bool BundleCache::Has(const BundleInfo& bundle) {
 std::string BundleCache::DraftOf(const BundleInfo& bundle) {
     if (folder.empty() && !draftFolder) draftFolder = std::make_shared<TemporaryFolder>();
     const std::string& where = folder.empty() ? draftFolder->Path() : folder;
-    return fmt::format("{}/{}.{}{}", where, bundle.file, ++draftCount, draftEnd);
+    // A name that something else holds, a link say, is passed by: the draft is never made through it.
+    std::string draft;
+    while (draft.empty() || IsNameTaken(draft))
+        draft = fmt::format("{}/{}.{}{}", where, bundle.file, ++draftCount, draftEnd);
+    return draft;
 }
 
 bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
@@ -40,6 +46,15 @@ bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
     }
     checked[bundle.file] = {bundle, PathOf(bundle)};
     return true;
+}
+
+void BundleCache::ClearTheWay() const {
+    if (folder.empty()) return;
+    // Whatever stands in the place of the folder or of the one above it, a link or a file, would keep every download
+    // out for good. The bundles can all be fetched again.
+    for (const std::string& way : {std::filesystem::path(folder).parent_path().string(), folder}) {
+        if (!IsPlainFolder(way) && MoveAside(way)) Log::Warning(way + " was not a folder, and has been moved aside");
+    }
 }
 
 void BundleCache::RemoveDrafts() const {

@@ -24,6 +24,8 @@ public:
     std::string DraftOf(const BundleInfo& bundle);
     /// Makes a draft that matches the bundle the bundle. False when it cannot, and the draft is gone either way.
     [[nodiscard]] bool Put(const BundleInfo& bundle, const std::string& draft);
+    /// Moves aside what stands where the folder should be, so that downloads can be kept.
+    void ClearTheWay() const;
     /// Removes the drafts that an earlier run left when it was stopped.
     void RemoveDrafts() const;
     BundleFile Locate(const BundleInfo& bundle) const;

@@ -36,20 +36,24 @@ protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         spdlog::memory_buf_t text;
         formatter_->format(message, text);
-        if (size > 0 && size + text.size() > maxBytes) {
-            // Renaming moves a link planted at the full file's name, and never what it leads to.
-            renameat(folder.Get(), name.c_str(), folder.Get(), fullName.c_str());
-            Open();
-        }
+        if (size > 0 && size + text.size() > maxBytes) StartAnew();
         if (file && write(file.Get(), text.data(), text.size()) > 0) size += text.size();
     }
 
     void flush_() override {}  // Each line is written at once.
 
 private:
-    void Open() {
-        constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
-        file = folder ? Descriptor(openat(folder.Get(), name.c_str(), flags, 0666)) : Descriptor();
+    /// Renaming moves a link planted at the full file's name, and never what it leads to. What cannot be replaced so,
+    /// a folder say, keeps its place, and the file is emptied instead: it never outgrows its cap.
+    void StartAnew() {
+        const bool isMoved = renameat(folder.Get(), name.c_str(), folder.Get(), fullName.c_str()) == 0;
+        Open(isMoved ? 0 : O_TRUNC);
+    }
+
+    /// Not a file that another name also reaches, which the lines would fill as well.
+    void Open(int moreFlags = 0) {
+        const int flags = O_WRONLY | O_CREAT | O_APPEND | moreFlags;
+        file = folder ? OpenInFolderAt(folder.Get(), name, flags) : Descriptor();
         struct stat status {};
         size = file && fstat(file.Get(), &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
     }

@@ -12,7 +12,7 @@ namespace ember {
 
 /// A file of lines that never outgrows its cap: when "a.log" is full it becomes "a.1.log", in place of the one before.
 /// Lines that cannot be written are dropped, and so are all of them while a link stands at the file's name or on the
-/// way to it. Any thread may append.
+/// way to it, a hard one included. Any thread may append.
 class CappedFile {
 public:
     CappedFile(const std::string& path, size_t maxBytes);

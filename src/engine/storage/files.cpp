@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,17 @@ Way WayTo(const std::string& folder) {
     return way;
 }
 
+/// Whether a file opened with these flags of open(2) may be written, cut or given another mode.
+bool MayChange(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+}
+
+/// A hard link: another name, perhaps of another program's, that a write would change as well.
+bool HasOtherNames(int file) {
+    struct stat status {};
+    return fstat(file, &status) != 0 || status.st_nlink > 1;
+}
+
 Descriptor EnterFolder(int folder, const std::string& name) {
     return Descriptor(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -130,9 +142,31 @@ Descriptor OpenFolder(const std::string& path, bool make) {
 
 Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode) {
     const Descriptor folder = OpenFolder(FolderOf(path), (flags & O_CREAT) != 0);
-    if (!folder) return {};
+    return folder ? OpenInFolderAt(folder.Get(), fs::path(path).filename(), flags, mode) : Descriptor();
+}
+
+Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t mode) {
+    // The file is cut only once it is known to have no other name.
+    Descriptor file(openat(folder, name.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (file && MayChange(flags) && HasOtherNames(file.Get())) {
+        file = Descriptor();
+        errno = ELOOP;
+    } else if (file && (flags & O_TRUNC) != 0 && ftruncate(file.Get(), 0) != 0) {
+        file = Descriptor();
+    }
+    return file;
+}
+
+bool MoveAside(const std::string& path) {
+    const Descriptor folder = OpenFolder(FolderOf(path), false);
     const std::string name = fs::path(path).filename();
-    return Descriptor(openat(folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+    // A name that is taken meanwhile is passed by, and never replaced.
+    for (int n = 1; folder; ++n) {
+        const std::string aside = fmt::format("{}.aside-{}", name, n);
+        if (renameat2(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    return false;
 }
 
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo) {
@@ -157,8 +191,12 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
     std::FILE* file = folder ? OpenNewFileIn(folder.Get(), draft) : nullptr;
     // What is in the way of a draft that could not be made is not ours to remove.
     if (!file) return false;
-    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // As SQLite does with its journal: the draft reaches the disk before it takes the name, and the folder's new entry
+    // after, so that a power cut leaves the old file or the new one.
+    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                           fsync(fileno(file)) == 0;
     if (std::fclose(file) == 0 && isWritten && renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) {
+        fsync(folder.Get());  // Some file systems cannot sync a folder; the file is in place all the same.
         return true;
     }
     unlinkat(folder.Get(), draft.c_str(), 0);
@@ -167,6 +205,11 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
 
 bool PathExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool IsNameTaken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
 }
 
 void RemoveFile(const std::string& path) {

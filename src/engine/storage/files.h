@@ -40,8 +40,14 @@ private:
 /// The folder at `path`, made with the folders on the way when `make` is set; empty when it cannot be had.
 Descriptor OpenFolder(const std::string& path, bool make);
 /// Opens the file at `path` with these flags of open(2), never through a link, making its folders when it is to be
-/// created. Empty when it cannot be had: `errno` then says why, and ELOOP means a link is in the way.
+/// created. Empty when it cannot be had: `errno` then says why, and ELOOP means a link is in the way. A file that
+/// another name also reaches (a hard link) is such a link whenever the flags may write it, cut it or make it.
 Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode = 0666);
+/// The same for the file `name` of the open `folder`.
+Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t mode = 0666);
+/// Gives what stands at `path`, a link itself and never what it leads to, the first free name "NAME.aside-N" in its
+/// folder. False when nothing was moved.
+bool MoveAside(const std::string& path);
 /// Removes the plain files at any depth of `folder` that `isToGo` picks by their paths below it. Links are not ours:
 /// they are neither followed nor removed.
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo);
@@ -51,6 +57,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Puts the whole file in place in one step, making its folders. On a failure the old file stays.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);
 bool PathExists(const std::string& path);
+/// Anything at all stands at `path`, a link that leads nowhere included.
+bool IsNameTaken(const std::string& path);
 void RemoveFile(const std::string& path);
 /// A file or folder itself, and not a link to one.
 bool IsPlainFile(const std::string& path);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -225,6 +227,54 @@ TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
     EXPECT_TRUE(WriteFile(PathOf("version"), "1.0.1"));
     EXPECT_EQ(ReadFile(PathOf("version")), "1.0.1");
     EXPECT_FALSE(PathExists(draft));
+}
+
+TEST_F(StorageTest, AFileThatAnotherNameAlsoReachesIsNeverWrittenThroughIt) {
+    const std::string outside = PathOf("elsewhere/theirs"), linked = PathOf("folder/file");
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"appended", [&] { EXPECT_FALSE(OpenInFolder(linked, O_WRONLY | O_APPEND)); }},
+        {"cut", [&] { EXPECT_FALSE(OpenInFolder(linked, O_RDWR | O_TRUNC)); }},
+        {"made for its owner",
+         [&] {
+             const Descriptor file = OpenInFolder(linked, O_RDONLY | O_CREAT, 0600);
+             if (file) fchmod(file.Get(), 0600);
+             EXPECT_FALSE(file);
+             EXPECT_EQ(errno, ELOOP);
+         }},
+        {"capped", [&] { CappedFile(linked, 100).AppendLine("a line"); }},
+        {"replaced whole", [&] { EXPECT_TRUE(WriteFile(linked, "ours")); }},
+        {"made anew",
+         [&] {
+             std::FILE* file = OpenNewFile(linked);
+             ASSERT_TRUE(file);
+             std::fputs("ours", file);
+             std::fclose(file);
+         }},
+    };
+    for (const auto& [how, write] : writers) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(WriteFile(outside, "theirs"));
+        chmod(outside.c_str(), 0644);
+        MakeParentFolders(linked);
+        RemoveFile(linked);
+        ASSERT_EQ(link(outside.c_str(), linked.c_str()), 0);
+        write();
+        EXPECT_EQ(ReadFile(outside), "theirs");
+        struct stat status {};
+        stat(outside.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0644U);
+    }
+    // Reading it changes nothing.
+    EXPECT_TRUE(OpenInFolder(outside, O_RDONLY));
+}
+
+TEST_F(StorageTest, ACappedFileStaysUnderItsCapWhenAFolderStandsAtItsFullName) {
+    MakeParentFolders(PathOf("records/lines.1.txt/planted/file"));
+    CappedFile file(PathOf("records/lines.txt"), 100);
+    for (int i = 0; i < 1000; ++i) file.AppendLine("line " + ToText(i));
+    EXPECT_LE(ReadFile(PathOf("records/lines.txt"))->size(), 100U);
+    EXPECT_TRUE(ReadFile(PathOf("records/lines.txt"))->ends_with("line 999\n"));
+    EXPECT_TRUE(IsPlainFolder(PathOf("records/lines.1.txt/planted")));
 }
 
 TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {

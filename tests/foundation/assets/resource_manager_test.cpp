@@ -282,7 +282,7 @@ TEST_F(ResourceManagerTest, ADownloadNeverGoesThroughALinkPlantedInItsFolder) {
     Put(mine, "mine");
     Boot(PlayMode::Host);
     EXPECT_TRUE(Update());
-    // At the names of the first drafts, which one retry gets past: links to a file, and to where none is yet.
+    // At the names of the first drafts: links to a file, and to where none is yet.
     for (const std::string draft : {"added.bundle.1.part", "new.bundle.1.part"})
         ASSERT_EQ(symlink(mine.c_str(), (downloads + "/" + draft).c_str()), 0);
     for (const std::string draft : {"added.bundle.2.part", "new.bundle.2.part"})
@@ -293,15 +293,50 @@ TEST_F(ResourceManagerTest, ADownloadNeverGoesThroughALinkPlantedInItsFolder) {
     for (const char* bundle : {"/added.bundle", "/new.bundle"})
         EXPECT_TRUE(std::filesystem::symlink_status(downloads + bundle).type() == std::filesystem::file_type::regular);
     EXPECT_EQ(TextOf("Changed") + TextOf("Added"), "newadded");
+}
 
-    // A bundle folder that has become a link takes no download.
-    std::filesystem::remove_all(downloads);
-    ASSERT_EQ(symlink(elsewhere.c_str(), downloads.c_str()), 0);
-    Boot(PlayMode::Host);
-    EXPECT_TRUE(Update());
-    EXPECT_FALSE(Download());
-    EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".bundle"))));
-    EXPECT_THAT(ListFiles(elsewhere), testing::Not(testing::Contains(testing::EndsWith(".part"))));
+TEST_F(ResourceManagerTest, WhatStandsInTheWayOfTheDownloadsIsPassedByOrMovedAsideAndTheyAreKeptAgain) {
+    const std::string outer = dataFolder.Path() + "/downloads", elsewhere = dataFolder.Path() + "/elsewhere";
+    const std::string theirs = elsewhere + "/theirs";
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link at the package's folder", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), downloads.c_str()), 0); }},
+        {"a file at the package's folder", [&] { Put(downloads, "a file"); }},
+        {"a link at the downloads",
+         [&] {
+             std::filesystem::remove(outer);
+             ASSERT_EQ(symlink(elsewhere.c_str(), outer.c_str()), 0);
+         }},
+        {"links at the names of all drafts, and other names of a file at those of a bundle and the version",
+         [&] {
+             MakeParentFolders(downloads + "/file");
+             for (const char* bundle : {"added.bundle", "new.bundle"}) {
+                 for (int n = 1; n <= 8; ++n) {
+                     const std::string draft = fmt::format("{}.{}.part", bundle, n);
+                     ASSERT_EQ(symlink((elsewhere + "/" + draft).c_str(), (downloads + "/" + draft).c_str()), 0);
+                 }
+             }
+             for (const char* name : {"/added.bundle", "/version"})
+                 ASSERT_EQ(link(theirs.c_str(), (downloads + name).c_str()), 0);
+         }},
+    };
+    for (const auto& [planted, plant] : plants) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(outer);
+        std::filesystem::remove_all(elsewhere);
+        Put(theirs, "theirs");
+        MakeParentFolders(downloads);
+        plant();
+
+        Boot(PlayMode::Host);
+        EXPECT_TRUE(Update() && Download());
+        EXPECT_EQ(TextOf("Changed") + TextOf("Added"), "newadded");
+        EXPECT_THAT(ListFiles(elsewhere), ElementsAre("theirs"));
+        EXPECT_EQ(ReadFile(theirs), "theirs");
+        Spoil("", nullptr);
+        Boot(PlayMode::Host);
+        EXPECT_TRUE(Update() && Download());
+        EXPECT_EQ(Requests(".bundle"), 0);
+    }
 }
 
 TEST_F(ResourceManagerTest, TheCleanUpNeverGoesThroughALinkPlantedOnTheWayToItsFolder) {
