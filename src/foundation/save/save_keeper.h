@@ -24,7 +24,8 @@ public:
     bool Save(UserData& user);
     /// The last save failed, and the state held now is not kept.
     bool IsFailing() const { return isFailing; }
-    /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds.
+    /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds;
+    /// during the tutorial, the first save after it.
     void KeepNextAsGoodCopy() { isGoodCopyDue = true; }
     /// `listener` is called after each save that is kept: of a state whose tutorial is finished, held by the save store
     /// and by the good copy alike. No save is kept while one asked to become the good copy has not become it, as while

@@ -69,7 +69,8 @@ public:
     void SetGameConfig();
     /// False when the state could not be stored; the one before it then stays.
     bool SaveUserData();
-    /// The next save also becomes the good copy, which then holds all that this state holds.
+    /// The next save also becomes the good copy, which then holds all that this state holds; during the tutorial, the
+    /// first save after it.
     void KeepNextSaveAsGoodCopy();
     /// `listener` is called after each save that lasts: of a state whose tutorial is finished, held by the save store
     /// and by the good copy alike.

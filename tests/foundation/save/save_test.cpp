@@ -299,13 +299,14 @@ TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
         {"on a full disk", true, false, true, false},
         {"with no good copy written", true, true, false, false},
     };
+    int kept = 0;  // Outlives every run that counts into it.
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         NextRun();
         for (const std::string& file : ListFiles(dataFolder.Path())) RemoveFile(PathOf(file));
         Store(test.isTutorialDone ? R"({"isTeachCom": true})" : "{}");
         StartUp();
-        int kept = 0;
+        kept = 0;
         GameSet::instance().ListenForKeptStates([&] { ++kept; });
         GameSet::instance().KeepNextSaveAsGoodCopy();
         if (!test.canCopy) std::filesystem::create_directory(PathOf(SaveKeeper::goodCopyName));
