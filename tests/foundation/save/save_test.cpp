@@ -289,15 +289,17 @@ TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
     struct Case {
         const char* name;
         bool isTutorialDone;
+        bool isCopyAskedFor;
         bool canStore;
         bool canCopy;
         bool isKept;
     };
     const Case cases[] = {
-        {"stored and copied", true, true, true, true},
-        {"during the tutorial", false, true, true, false},
-        {"on a full disk", true, false, true, false},
-        {"with no good copy written", true, true, false, false},
+        {"stored and copied", true, true, true, true, true},
+        {"during the tutorial", false, false, true, true, false},
+        {"during the tutorial, with a copy asked for", false, true, true, true, false},
+        {"on a full disk", true, true, false, true, false},
+        {"with no good copy written", true, true, true, false, false},
     };
     int kept = 0;  // Outlives every run that counts into it.
     for (const Case& test : cases) {
@@ -308,7 +310,7 @@ TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
         StartUp();
         kept = 0;
         GameSet::instance().ListenForKeptStates([&] { ++kept; });
-        GameSet::instance().KeepNextSaveAsGoodCopy();
+        if (test.isCopyAskedFor) GameSet::instance().KeepNextSaveAsGoodCopy();
         if (!test.canCopy) std::filesystem::create_directory(PathOf(SaveKeeper::goodCopyName));
         std::optional<FullDisk> fullDisk;
         if (!test.canStore) fullDisk.emplace();
