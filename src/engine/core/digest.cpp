@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace ember {
@@ -18,16 +19,26 @@ unsigned char* WritableBytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
+/// `name` says which digest the failure concerns.
+std::string DigestHex(std::string_view bytes, const EVP_MD* kind, const char* name) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (!kind || !EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, kind, nullptr)) {
+        throw std::runtime_error(fmt::format("this system's OpenSSL does not offer {}", name));
+    }
+    std::string hex;
+    for (const unsigned char byte : std::span(digest).first(size)) hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
 }  // namespace
 
 std::string Md5Hex(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("this system's OpenSSL does not offer MD5");
-    }
-    std::string hex;
-    for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
-    return hex;
+    return DigestHex(bytes, EVP_md5(), "MD5");
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    return DigestHex(bytes, EVP_sha256(), "SHA-256");
 }
 
 uint32_t Crc32(std::string_view bytes, uint32_t previous) {

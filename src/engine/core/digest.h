@@ -9,6 +9,8 @@ namespace ember {
 
 /// 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+/// 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
 /// Given the CRC of the bytes before, goes on from it, so that a large file can be taken a block at a time.
 uint32_t Crc32(std::string_view bytes, uint32_t previous = 0);
 

@@ -1,9 +1,14 @@
 #include "foundation/save/save_keeper.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 
+#include "engine/core/digest.h"
 #include "engine/core/folders.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
@@ -40,14 +45,52 @@ bool ShowsPlay(const UserData& user) {
            std::ranges::any_of(user.PlayerSwordList, isForgedBeyond);
 }
 
+/// A saved state ends with a digest of the bytes before it, as a member that the reader does not know. Damage that
+/// leaves the JSON whole, as one flipped bit in a name or a digit does, would otherwise be read as it stands. The
+/// digest lies within the text so that it is written with it in one step, and a state written by a version that adds
+/// none, older or newer, carries none and is read as it stands.
+constexpr std::string_view digestStart = R"(,"Digest":")";
+constexpr std::string_view digestEnd = R"("})";
+constexpr size_t digestSize = 64;
+
+std::string Sealed(std::string_view text) {
+    const std::string_view members = text.substr(0, text.size() - 1);  // Up to its closing brace.
+    return fmt::format("{}{}{}{}", members, digestStart, Sha256Hex(members), digestEnd);
+}
+
+/// False only for a text whose digest does not match it. One that does not end with a digest has none.
+bool IsIntact(std::string_view text) {
+    constexpr size_t tailSize = digestStart.size() + digestSize + digestEnd.size();
+    if (text.size() <= tailSize || !text.ends_with(digestEnd)) return true;
+    const size_t start = text.size() - tailSize;
+    if (text.substr(start, digestStart.size()) != digestStart) return true;
+    return Sha256Hex(text.substr(0, start)) == text.substr(start + digestStart.size(), digestSize);
+}
+
 /// A state whose tutorial reads as unfinished is dropped at the start. When it shows play, the flag has been lost to
-/// damage, as a flipped bit in its name does without breaking the JSON, and dropping it would end the game.
+/// damage, as a flipped bit in its name does without breaking the JSON, and dropping it would end the game. A state
+/// saved without a digest has nothing else to show it.
 LoadedState ReadState(std::string_view text) {
+    if (!IsIntact(text)) throw UnreadableState("its digest does not match it");
     LoadedState loaded = StateFromJson(text);
     if (!loaded.user->isTeachCom && ShowsPlay(*loaded.user)) {
         throw UnreadableState("it shows play, but no finished tutorial");
     }
     return loaded;
+}
+
+/// As every file of the data folder is read: never through a link planted in its place.
+std::optional<std::string> ReadGoodCopy() {
+    const Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY);
+    if (!file) {
+        if (errno == ELOOP) _QelLog::Warning(SaveKeeper::goodCopyName, "is a link, and is not followed");
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 1 << 16> block{};
+    ssize_t size = 0;
+    while ((size = read(file.Get(), block.data(), block.size())) > 0) bytes.append(block.data(), size);
+    return size == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 /// No state when the text is not one.
@@ -108,18 +151,30 @@ LoadedState SaveKeeper::Load() {
 }
 
 bool SaveKeeper::Save(UserData& user) {
-    const std::string text = StateToJson(user);
+    const std::string text = Sealed(StateToJson(user));
     const bool isSaved = SetUnreadableAside() && App<SaveStore>().Set(key, text);
-    if (isSaved && (isGoodCopyDue || Now() >= nextGoodCopyTime)) RefreshGoodCopy(user, text);
+    if (isSaved && IsGoodCopyWanted(user)) RefreshGoodCopy(user, text);
     isFailing = !isSaved;
     // Once in a run: the mark of the game's interface stays while saves fail.
     if (!isSaved && !std::exchange(hasToldOfFailure, true)) Tell("Save_WriteFailed");
     ShowNotices();
+    if (isSaved) AnnounceIfKept(user);
     return isSaved;
 }
 
+void SaveKeeper::AnnounceIfKept(const UserData& user) const {
+    if (!user.isTeachCom || isGoodCopyDue) return;
+    for (const Action& listener : keptListeners) listener();
+}
+
+/// A state whose tutorial is unfinished is dropped at the next start, and so is a good copy of it: the good copy that
+/// was asked for waits for the end of the tutorial.
+bool SaveKeeper::IsGoodCopyWanted(const UserData& user) const {
+    return (isGoodCopyDue && user.isTeachCom) || Now() >= nextGoodCopyTime;
+}
+
 LoadedState SaveKeeper::LoadGoodCopy(bool& isUnreadable) {
-    const std::optional<std::string> text = ReadFile(DataPath(goodCopyName));
+    const std::optional<std::string> text = ReadGoodCopy();
     if (!text) return {};
     LoadedState copy = TryRead(goodCopyName, *text);
     isUnreadable = !copy.user;
@@ -133,7 +188,7 @@ bool SaveKeeper::SetUnreadableAside() {
 }
 
 SaveKeeper::Progress SaveKeeper::ProgressOfGoodCopy() {
-    const std::optional<std::string> text = ReadFile(DataPath(goodCopyName));
+    const std::optional<std::string> text = ReadGoodCopy();
     if (!text) return {};
     try {
         return Progress::Of(*ReadState(*text).user);
@@ -150,7 +205,7 @@ void SaveKeeper::RefreshGoodCopy(const UserData& user, std::string_view text) {
         return;
     }
     if (WriteFile(DataPath(goodCopyName), text)) {
-        isGoodCopyDue = false;
+        isGoodCopyDue = isGoodCopyDue && !user.isTeachCom;
         goodCopyProgress = progress;
     } else {
         _QelLog::Warning(goodCopyName, "cannot be written");

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/signal.h"
 #include "foundation/save/state_json.h"
 
 namespace ember {
@@ -22,11 +24,13 @@ public:
     bool Save(UserData& user);
     /// The last save failed, and the state held now is not kept.
     bool IsFailing() const { return isFailing; }
-    /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds.
+    /// The next save that is written also becomes the good copy, so that a damaged save cannot take back what it holds;
+    /// during the tutorial, the first save after it.
     void KeepNextAsGoodCopy() { isGoodCopyDue = true; }
-    /// False while a save asked to become the good copy has not become it. That is also so while the state has less
-    /// progress than the good copy, which it never replaces.
-    bool IsGoodCopyCurrent() const { return !isGoodCopyDue; }
+    /// `listener` is called after each save that is kept: of a state whose tutorial is finished, held by the save store
+    /// and by the good copy alike. No save is kept while one asked to become the good copy has not become it, as while
+    /// the state has less progress than the good copy, which it never replaces.
+    void ListenForKept(Action listener) { keptListeners.push_back(std::move(listener)); }
 
 private:
     /// What play has reached, by measures that only grow: a state behind another in any of them is an earlier or a
@@ -46,6 +50,9 @@ private:
     static LoadedState LoadGoodCopy(bool& isUnreadable);
     /// False while an unreadable save has nowhere to go, and so must stay where it is.
     bool SetUnreadableAside();
+    bool IsGoodCopyWanted(const UserData& user) const;
+    /// After a save that was stored.
+    void AnnounceIfKept(const UserData& user) const;
     /// Unless the state has less progress than the good copy.
     void RefreshGoodCopy(const UserData& user, std::string_view text);
     void Tell(std::string_view term);
@@ -60,6 +67,7 @@ private:
     bool hasToldOfFailure = false;
     std::deque<std::string_view> notices;
     double nextNoticeTime = 0;
+    std::vector<Action> keptListeners;
 };
 
 }  // namespace ember

@@ -119,21 +119,15 @@ void GameSet::SetGameConfig() {
 
 bool GameSet::SaveUserData() {
     // Until the saved state has been loaded, the one held here is a blank that must not replace it.
-    if (!isLoad) return false;
-    const bool wasGoodCopyDue = !saves->IsGoodCopyCurrent();
-    if (!saves->Save(*userData)) return false;
-    // A state whose tutorial is unfinished is dropped at the next start, and so is a good copy of it: the good copy
-    // that was asked for is still due. A state that only the save store holds is lost with a damaged file.
-    if (!userData->isTeachCom) {
-        if (wasGoodCopyDue) saves->KeepNextAsGoodCopy();
-    } else if (saves->IsGoodCopyCurrent()) {
-        Invoke(OnStateKept);
-    }
-    return true;
+    return isLoad && saves->Save(*userData);
 }
 
 void GameSet::KeepNextSaveAsGoodCopy() {
     saves->KeepNextAsGoodCopy();
+}
+
+void GameSet::ListenForKeptStates(Action listener) {
+    saves->ListenForKept(std::move(listener));
 }
 
 bool GameSet::IsSaveFailing() const {

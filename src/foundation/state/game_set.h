@@ -64,16 +64,17 @@ public:
     Action PurchaseCall;
     bool IAP_IsGameReady = false;
     bool IAP_IsPurchaseCallNeedsInvoke = false;
-    /// Called after each save that lasts: of a state whose tutorial is finished, held by the save store and by the good
-    /// copy alike. Purchase delivery then lets go of the orders whose goods that state holds.
-    Action OnStateKept;
 
     /// Loads the tables and the player, brings the state up to date and starts its timers. Once in a run.
     void SetGameConfig();
     /// False when the state could not be stored; the one before it then stays.
     bool SaveUserData();
-    /// The next save also becomes the good copy, which then holds all that this state holds.
+    /// The next save also becomes the good copy, which then holds all that this state holds; during the tutorial, the
+    /// first save after it.
     void KeepNextSaveAsGoodCopy();
+    /// `listener` is called after each save that lasts: of a state whose tutorial is finished, held by the save store
+    /// and by the good copy alike.
+    void ListenForKeptStates(Action listener);
     /// The last save failed: what the player does now is not kept.
     bool IsSaveFailing() const;
     /// Starts a new day if there is one or `isReset` asks for it; otherwise credits the time away.

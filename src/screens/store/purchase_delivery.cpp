@@ -218,7 +218,7 @@ void ShowPurchaseMask() {
 }
 
 void ResumePurchaseDelivery() {
-    GameSet::instance().OnStateKept = LetGoOfKeptOrders;
+    GameSet::instance().ListenForKeptStates(LetGoOfKeptOrders);
     for (const PurchaseOutcome& outcome : App<OwedPurchases>().All()) Park(outcome);
 }
 

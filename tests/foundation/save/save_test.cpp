@@ -2,6 +2,8 @@
 #include <fmt/ranges.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "engine/storage/files.h"
 #include "engine/storage/save_store.h"
 #include "foundation/foundation_test.h"
@@ -186,6 +188,135 @@ TEST_F(SaveTest, WithNoGoodCopyThePlayerIsToldOfTheNewStart) {
     EXPECT_THAT(NoticesOver(10), ElementsAre(Translate("Save_StartedAnew")));
     ComeBack(0);
     EXPECT_THAT(NoticesOver(10), IsEmpty());
+}
+
+/// `text` with one bit flipped: `mask` in the byte `offset` places after the first `at`.
+std::string Flipped(std::string text, std::string_view at, size_t offset, int mask) {
+    const size_t place = text.find(at);
+    if (place == std::string::npos) throw std::invalid_argument(fmt::format("{} is not in the text", at));
+    text.at(place + offset) = static_cast<char>(text.at(place + offset) ^ mask);
+    return text;
+}
+
+TEST_F(SaveTest, OneFlippedBitThatLeavesTheStateReadableIsDamageAndTheGoodCopyTakesOver) {
+    StartWith(R"("Money": 1000000000000, "Jade": 777777, "Souls": 5000, "NowPassLevel": 301, "MaxPassLevel": 300)");
+    for (int i = 1; i < UserData::mostSwords; ++i) AddSword(5);
+    for (int i = 0; i < 3; ++i) User().PlayerOutfitList.push_back(Data_Outfit::CreatRandOutFit(OutfitLevel::Blue));
+    NoticesOver(60);
+    const auto held = [] {
+        const UserData& user = User();
+        return std::tuple(user.Money, user.Jade, user.Souls, user.PlayerSwordList.size(), user.PlayerOutfitList.size(),
+                          user.MaxPassLevel);
+    };
+    const auto played = held();
+    struct Flip {
+        std::string_view at;
+        size_t offset;
+        int mask;
+    };
+    // 1 turns a 7 into a 6, and 0x20 turns a name's first letter to the other case.
+    const Flip flips[] = {{"777777", 0, 1},
+                          {R"("Money":)", 1, 0x20},
+                          {R"("Jade":)", 1, 0x20},
+                          {R"("Souls":)", 1, 0x20},
+                          {R"("PlayerSwordList":)", 1, 0x20},
+                          {R"("PlayerOutfitList":)", 1, 0x20},
+                          {R"("MaxPassLevel":)", 1, 0x20}};
+    int setAside = 0;
+    for (const Flip& flip : flips) {
+        SCOPED_TRACE(flip.at);
+        const std::string damaged =
+            Flipped(App<SaveStore>().Get(SaveKeeper::key).value(), flip.at, flip.offset, flip.mask);
+        NextRun();
+        Store(damaged);
+        StartUp();
+        EXPECT_EQ(held(), played);
+        EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
+        EXPECT_EQ(ReadFile(PathOf(fmt::format("GameData.unreadable-{}.json", ++setAside))), damaged);
+    }
+}
+
+TEST_F(SaveTest, AGoodCopyWhoseDigestFailsIsNeitherLoadedNorKept) {
+    StartWith(R"("Money": 777777, "NowPassLevel": 301, "MaxPassLevel": 300)");
+    NoticesOver(60);
+    const std::string damaged = Flipped(ReadFile(PathOf(SaveKeeper::goodCopyName)).value(), "777777", 0, 1);
+
+    // Its progress would otherwise keep every lesser state from replacing it.
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), damaged));
+    NextRun();
+    Store(R"({"isTeachCom": true, "Money": 5, "NowPassLevel": 3, "MaxPassLevel": 2})");
+    StartUp();
+    NoticesOver(61);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 5);
+
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), damaged));
+    NextRun();
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(User().Money, 0);
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
+    EXPECT_EQ(ReadFile(PathOf("GameData.unreadable-1.json")), damaged);
+    EXPECT_FALSE(PathExists(PathOf(SaveKeeper::goodCopyName)));
+}
+
+TEST_F(SaveTest, AStateSavedWithoutADigestLoadsAndGainsOne) {
+    Store(R"({"isTeachCom": true, "Money": 70})");
+    StartUp();
+    EXPECT_EQ(User().Money, 70);
+    EXPECT_THAT(NoticesOver(60), IsEmpty());
+    const std::string stored = App<SaveStore>().Get(SaveKeeper::key).value();
+    // As a version that knows no digest reads them.
+    EXPECT_EQ(std::tuple(MoneyIn(stored), MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName)))), std::tuple(70, 70));
+
+    NextRun();
+    Store(Flipped(stored, R"("Money":70)", 8, 1));
+    StartUp();
+    EXPECT_EQ(User().Money, 70);
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
+}
+
+TEST_F(SaveTest, AGoodCopyIsNotReadThroughALink) {
+    ASSERT_TRUE(WriteFile(PathOf("elsewhere.json"), R"({"isTeachCom": true, "Money": 70})"));
+    std::filesystem::create_symlink(PathOf("elsewhere.json"), PathOf(SaveKeeper::goodCopyName));
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(User().Money, 0);
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
+    EXPECT_EQ(Logged("is a link, and is not followed"), 1);
+}
+
+TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
+    struct Case {
+        const char* name;
+        bool isTutorialDone;
+        bool isCopyAskedFor;
+        bool canStore;
+        bool canCopy;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"stored and copied", true, true, true, true, true},
+        {"during the tutorial", false, false, true, true, false},
+        {"during the tutorial, with a copy asked for", false, true, true, true, false},
+        {"on a full disk", true, true, false, true, false},
+        {"with no good copy written", true, true, true, false, false},
+    };
+    int kept = 0;  // Outlives every run that counts into it.
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        NextRun();
+        for (const std::string& file : ListFiles(dataFolder.Path())) RemoveFile(PathOf(file));
+        Store(test.isTutorialDone ? R"({"isTeachCom": true})" : "{}");
+        StartUp();
+        kept = 0;
+        GameSet::instance().ListenForKeptStates([&] { ++kept; });
+        if (test.isCopyAskedFor) GameSet::instance().KeepNextSaveAsGoodCopy();
+        if (!test.canCopy) std::filesystem::create_directory(PathOf(SaveKeeper::goodCopyName));
+        std::optional<FullDisk> fullDisk;
+        if (!test.canStore) fullDisk.emplace();
+        NoticesOver(3);
+        EXPECT_EQ(kept, test.isKept ? 3 : 0);
+    }
 }
 
 TEST_F(SaveTest, AStateThatShowsPlayButNoFinishedTutorialIsDamagedAndOneThatDoesNotIsDropped) {

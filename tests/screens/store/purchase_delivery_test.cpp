@@ -554,6 +554,45 @@ TEST_F(Delivery, ADamagedOrderOfTheLedgerTakesNoOtherWithIt) {
     EXPECT_EQ(User().Souls + User().RewardPool_Souls, 2000u);
 }
 
+TEST_F(Delivery, APackBoughtEarlyOutlivesABitFlippedInTheTutorialsFlag) {
+    // So early in the game, nothing else in the state shows that its tutorial is done.
+    Start({.state = R"({"isTeachCom": true, "NowPassLevel": 2, "MaxPassLevel": 1})",
+           .sandbox = R"({"store": {"purchase": "buy"}})"});
+    Until("LeftUIController.IAP_StoreBtn");
+    Tap("LeftUIController.IAP_StoreBtn");
+    Tap("IAP_Node_Jade.yesBtn_1");
+    Tap("RewardGroupPanel.closeBtn");
+    Wait(2);
+    ASSERT_FALSE(IsAnyOrderOpen());
+    std::string stored = App<SaveStore>().Get(SaveKeeper::key).value();
+    stored.at(stored.find(R"("isTeachCom")") + 10) ^= 0x20;
+    ASSERT_TRUE(App<SaveStore>().Set(SaveKeeper::key, stored));
+    RestartIntoGame();
+    Wait(3);
+    EXPECT_TRUE(User().isTeachCom);
+    EXPECT_EQ(std::tuple(User().Jade + User().RewardPool_Jade, User().NowPassLevel), std::tuple(2000u, 2));
+}
+
+TEST_F(Delivery, APurchaseDuringTheTutorialWritesTheGoodCopyOnceTheTutorialIsDone) {
+    Start({});
+    Until("LeftUIController.IAP_StoreBtn");
+    InitUI::PurchaseCallback("order", "", "com.emberloftsaga.soulstones1", true, "", false);
+    // Each second, whether the good copy was written since the second before.
+    const auto copiesOver = [this](int seconds) {
+        int copies = 0;
+        for (int i = 0; i < seconds; ++i) {
+            Wait(1);
+            if (!PathExists(PathOf(SaveKeeper::goodCopyName))) continue;
+            ++copies;
+            RemoveFile(PathOf(SaveKeeper::goodCopyName));
+        }
+        return copies;
+    };
+    EXPECT_EQ(copiesOver(30), 0) << "a copy of the tutorial's state keeps nothing";
+    Option("SkipTheTutorial");
+    EXPECT_EQ(copiesOver(30), 1);
+}
+
 TEST_F(Delivery, APurchaseIsOwedAgainWhenAnUnfinishedTutorialDropsItsState) {
     Start({});
     InitUI::PurchaseCallback("order", "", "com.emberloftsaga.soulstones1", true, "", false);
