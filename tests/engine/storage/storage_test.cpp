@@ -277,6 +277,22 @@ TEST_F(StorageTest, ACappedFileStaysUnderItsCapWhenAFolderStandsAtItsFullName) {
     EXPECT_TRUE(IsPlainFolder(PathOf("records/lines.1.txt/planted")));
 }
 
+TEST_F(StorageTest, ACappedFileWritesNothingMoreToANameThatItGainsWhileItIsOpen) {
+    // As a backup that links every file of the folder while the game runs would give it.
+    const std::string path = PathOf("records/lines.txt"), backup = PathOf("backup");
+    for (const std::string before : {"", "before\n"}) {
+        SCOPED_TRACE(before);
+        RemoveFile(path);
+        RemoveFile(backup);
+        CappedFile file(path, 100);
+        if (!before.empty()) file.AppendLine("before");
+        ASSERT_EQ(link(path.c_str(), backup.c_str()), 0);
+        file.AppendLine("after");
+        EXPECT_EQ(ReadFile(backup), before);
+        EXPECT_EQ(ReadFile(path), "after\n");
+    }
+}
+
 TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {
     const std::string moved = PathOf("other disk");
     MakeParentFolders(moved + "/file");
