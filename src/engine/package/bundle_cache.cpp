@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +11,19 @@
 #include "engine/storage/files.h"
 
 namespace ember {
+
+namespace {
+
+/// A folder at the bundle's name, which no rename replaces, would keep the bundle out for good: it is moved aside, as
+/// everything here can be fetched again.
+bool PutInPlace(const std::string& draft, const std::string& path) {
+    if (std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (errno != EISDIR || !MoveAside(path)) return false;
+    Log::Warning(path + " was not a file, and has been moved aside");
+    return std::rename(draft.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
 
 bool BundleCache::Has(const BundleInfo& bundle) {
     const auto known = checked.find(bundle.file);
@@ -40,7 +54,7 @@ bool BundleCache::Put(const BundleInfo& bundle, const std::string& draft) {
     // The draft lies beside the bundle, so this replaces an old file in one step. Only a file that we made is put in
     // place, and only in our own folder: a link planted in either place would make the bundle a file of anyone's.
     const bool isOurs = IsPlainFile(draft) && IsPlainFolder(folder);
-    if (!isOurs || std::rename(draft.c_str(), PathOf(bundle).c_str()) != 0) {
+    if (!isOurs || !PutInPlace(draft, PathOf(bundle))) {
         RemoveFile(draft);
         return false;
     }

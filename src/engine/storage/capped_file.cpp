@@ -36,7 +36,8 @@ protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         spdlog::memory_buf_t text;
         formatter_->format(message, text);
-        if (size > 0 && size + text.size() > maxBytes) StartAnew();
+        // A name that the open file gains meanwhile, a backup's say, keeps what it holds and sees no more lines.
+        if (file && (HasOtherNames(file.Get()) || (size > 0 && size + text.size() > maxBytes))) StartAnew();
         if (file && write(file.Get(), text.data(), text.size()) > 0) size += text.size();
     }
 

@@ -78,12 +78,6 @@ bool MayChange(int flags) {
     return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
 }
 
-/// A hard link: another name, perhaps of another program's, that a write would change as well.
-bool HasOtherNames(int file) {
-    struct stat status {};
-    return fstat(file, &status) != 0 || status.st_nlink > 1;
-}
-
 Descriptor EnterFolder(int folder, const std::string& name) {
     return Descriptor(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -123,6 +117,11 @@ void RemoveBelow(int folder, const std::string& prefix, const std::function<bool
 
 Descriptor::~Descriptor() {
     if (number >= 0) close(number);
+}
+
+bool HasOtherNames(int file) {
+    struct stat status {};
+    return fstat(file, &status) != 0 || status.st_nlink > 1;
 }
 
 Descriptor OpenFolder(const std::string& path, bool make) {

@@ -45,6 +45,9 @@ Descriptor OpenFolder(const std::string& path, bool make);
 Descriptor OpenInFolder(const std::string& path, int flags, mode_t mode = 0666);
 /// The same for the file `name` of the open `folder`.
 Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t mode = 0666);
+/// Another name, perhaps another program's, also reaches the open file (a hard link), so that a write would change it
+/// as well; also when that cannot be told.
+bool HasOtherNames(int file);
 /// Gives what stands at `path`, a link itself and never what it leads to, the first free name "NAME.aside-N" in its
 /// folder. False when nothing was moved.
 bool MoveAside(const std::string& path);

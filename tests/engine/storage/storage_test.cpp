@@ -1,5 +1,7 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -25,6 +28,19 @@
 
 namespace ember {
 namespace {
+void NoteSync(int file);
+}  // namespace
+}  // namespace ember
+
+// Every fsync of this program passes here first, so that a test can tell what reached the disk, and when.
+extern "C" int fsync(int file) {
+    static const auto passOn = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    ember::NoteSync(file);
+    return passOn(file);
+}
+
+namespace ember {
+namespace {
 
 using Condition = SaveStore::Condition;
 
@@ -32,6 +48,51 @@ class StorageTest : public EngineTest {
 protected:
     std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
 };
+
+ino_t FileNumberAt(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+/// One fsync of this program: the file or folder that it synced, and the file that stood at the watched path then.
+struct Sync {
+    ino_t synced = 0;
+    ino_t atPath = 0;
+    bool operator==(const Sync&) const = default;
+};
+
+struct SyncWatch {
+    std::mutex mutex;
+    std::string path;
+    std::vector<Sync> seen;
+};
+
+SyncWatch& Watch() {
+    static SyncWatch watch;
+    return watch;
+}
+
+void NoteSync(int file) {
+    SyncWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    struct stat status {};
+    if (!watch.path.empty() && fstat(file, &status) == 0)
+        watch.seen.push_back({status.st_ino, FileNumberAt(watch.path)});
+}
+
+/// The syncs that `act` makes, each with what stood at `path` at that moment.
+std::vector<Sync> SyncsWhile(const std::string& path, const std::function<void()>& act) {
+    SyncWatch& watch = Watch();
+    {
+        const std::lock_guard lock(watch.mutex);
+        watch.path = path;
+        watch.seen.clear();
+    }
+    act();
+    const std::lock_guard lock(watch.mutex);
+    watch.path.clear();
+    return watch.seen;
+}
 
 TEST_F(StorageTest, ValuesOutliveTheRunAndEachStoreIsItsOwn) {
     const std::string awkward("'); DROP TABLE entries; --\0\xff剑", 31);
@@ -275,6 +336,33 @@ TEST_F(StorageTest, ACappedFileStaysUnderItsCapWhenAFolderStandsAtItsFullName) {
     EXPECT_LE(ReadFile(PathOf("records/lines.txt"))->size(), 100U);
     EXPECT_TRUE(ReadFile(PathOf("records/lines.txt"))->ends_with("line 999\n"));
     EXPECT_TRUE(IsPlainFolder(PathOf("records/lines.1.txt/planted")));
+}
+
+TEST_F(StorageTest, ACappedFileWritesNothingMoreToANameThatItGainsWhileItIsOpen) {
+    // As a backup that links every file of the folder while the game runs would give it.
+    const std::string path = PathOf("records/lines.txt"), backup = PathOf("backup");
+    for (const std::string before : {"", "before\n"}) {
+        SCOPED_TRACE(before);
+        RemoveFile(path);
+        RemoveFile(backup);
+        CappedFile file(path, 100);
+        if (!before.empty()) file.AppendLine("before");
+        ASSERT_EQ(link(path.c_str(), backup.c_str()), 0);
+        file.AppendLine("after");
+        EXPECT_EQ(ReadFile(backup), before);
+        EXPECT_EQ(ReadFile(path), "after\n");
+    }
+}
+
+TEST_F(StorageTest, AReplacedFileReachesTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
+    // Else a power cut may leave the name to an empty file, or to none at all.
+    const std::string path = PathOf("GameData.good.json");
+    ASSERT_TRUE(WriteFile(path, "old"));
+    const ino_t old = FileNumberAt(path);
+    const std::vector<Sync> syncs = SyncsWhile(path, [&] { ASSERT_TRUE(WriteFile(path, "new")); });
+    const ino_t written = FileNumberAt(path);
+    EXPECT_THAT(syncs, testing::Contains(Sync{written, old}));
+    EXPECT_THAT(syncs, testing::Contains(Sync{FileNumberAt(dataFolder.Path()), written}));
 }
 
 TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {

@@ -301,6 +301,7 @@ TEST_F(ResourceManagerTest, WhatStandsInTheWayOfTheDownloadsIsPassedByOrMovedAsi
     const std::pair<const char*, std::function<void()>> plants[] = {
         {"a link at the package's folder", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), downloads.c_str()), 0); }},
         {"a file at the package's folder", [&] { Put(downloads, "a file"); }},
+        {"a folder at a bundle's name", [&] { MakeParentFolders(downloads + "/added.bundle/planted/file"); }},
         {"a link at the downloads",
          [&] {
              std::filesystem::remove(outer);
