@@ -175,6 +175,24 @@ TEST_F(DialogsTest, WhileSavesFailTheDialogComesOnceAndTheMarkStaysUntilASaveSuc
     }
 }
 
+TEST_F(DialogsTest, TheMarkStaysInViewOverTheScreensThatCoverTheBattle) {
+    StartPlaying(R"("Money": 5000)");
+    const FullDisk fullDisk;
+    Wait(1.5f);
+    Tap("MessagePanel.okBtn");
+    for (const auto& [button, panel] : {std::pair{"LeftUIController.IAP_StoreBtn", "iapPanel"},
+                                        std::pair{"PanelBtnController.weaponBtn", "weaponPanel"}}) {
+        SCOPED_TRACE(panel);
+        Tap(button);
+        Wait(0.5f);
+        EXPECT_EQ(TapObstacle("SaveMark.markBtn"), "");
+        Tap("SaveMark.markBtn");
+        EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed"));
+        Tap("MessagePanel.okBtn");
+        Tap(fmt::format("GameManager.{}.closeBtn", panel));
+    }
+}
+
 TEST_F(DialogsTest, ADamagedSavesNoticeWaitsToBeReadAndNoticesQueue) {
     StartPlaying(R"("Money": 70)");
     Wait(61);
