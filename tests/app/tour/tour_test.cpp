@@ -142,12 +142,14 @@ protected:
         }
         user.AddExerciseLevel(user.PlayerExerciseList.front()->exerciseEnum);
         user.AddSkillLevel(*user.PlayerSkillList.front());
+        // As the skill rows do after a level, so that the battle's buttons show the new costs.
+        _EventCenter::Broadcast(EventCode::OnUpdateSkill);
         for (const auto& challenge : user.VentureData.venture_2_List) {
             challenge->passCount = challenge->ventureMaxPass = 365;
         }
         user.VentureData.ventureMaxPassCount_1 = 1234;
         user.VentureData.venture_3_MaxPassCount = 123;
-        user.TimeBonusData.OnlineTimeBonusCounter_1 = 600;
+        user.TimeBonusData.OnlineTimeBonusCounter_1 = SaveTimeBonusData::mostOnlineMinutes;
         user.TimeBonusData.OnlineTimeBonusCounter_2 = 8 * 3600;
     }
 
@@ -243,6 +245,10 @@ TEST_P(TourTest, AVeteranWithHugeNumbers) {
     Option("ChangeSwordNum", "19");
     Option("ChangeSwordLevel", "40");
     Ennoble(User());
+    for (size_t i = 0; i < User().PlayerSkillList.size(); ++i) {
+        EXPECT_EQ(TextOf(fmt::format("DownNodeUIController.skillOfBtnList[{}].needsPowerText", i)),
+                  ToText(User().PlayerSkillList[i]->needsMP));
+    }
     // Swords in flight, so that damage numbers rise through the crowd's labels.
     Tap("DownNodeUIController.attackBtn");
     WatchTheField("crowd", 6);
