@@ -283,13 +283,22 @@ TEST_P(TourTest, ScreensThatNoButtonLeadsTo) {
         Look(name);
         panel.HideUI();
     }
-    {
-        // The first save that fails brings its dialog, and the mark that stays until a save succeeds.
-        const FullDisk fullDisk;
-        Wait(1.5f);
-    }
-    Look("Save_WriteFailed", 0);
+    // The first save that fails brings its dialog, and the mark that stays over every panel until a save succeeds. A
+    // picture is taken once the disk takes writes again, before the next save.
+    const auto lookWhileSavesFail = [&](std::string_view button, std::string_view screen) {
+        {
+            const FullDisk fullDisk;
+            if (!button.empty()) Tap(button);
+            Wait(1.5f);
+        }
+        Look(screen, 0);
+    };
+    lookWhileSavesFail("", "Save_WriteFailed");
     Tap("MessagePanel.okBtn");
+    lookWhileSavesFail("LeftUIController.IAP_StoreBtn", "unsavedStore");
+    Close("iapPanel");
+    lookWhileSavesFail("PanelBtnController.weaponBtn", "unsavedWeapons");
+    Close("weaponPanel");
     Manager().messagePanel->ShowUI(Translate("Save_StartedAnew"));
     Look("Save_StartedAnew");
     Tap("MessagePanel.okBtn");
