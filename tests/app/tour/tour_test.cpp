@@ -132,6 +132,7 @@ protected:
         for (const auto& ore : user.PlayerOreList) ore->count = 99'999;
         for (const auto& element : user.PlayerLMList) {
             element->level = 20;
+            element->Apply();  // As a level bought on the affinity tab does, which sets the element's value.
             user.AddLS(element->lmEnum, 999'999);
         }
         for (const auto& exercise : user.PlayerExerciseList) {
