@@ -134,10 +134,11 @@ const Deed roleChanges[] = {
 
 using RoleChangeTest = DoubleTapTest;
 
-TEST_P(RoleChangeTest, AButtonThatTakesAnotherJobUnderTheFingerWaitsHalfASecond) {
+// A player who clicks steadily clicks every 0.7 s or so: the click after the change must not do the new job.
+TEST_P(RoleChangeTest, AButtonThatTakesAnotherJobUnderTheFingerWaitsASecond) {
     const Lines once = Outcome({0});
-    EXPECT_EQ(Outcome({0, 27}), once);
-    EXPECT_NE(Outcome({0, 33}), once);
+    EXPECT_EQ(Outcome({0, 42, 15}), once);
+    EXPECT_NE(Outcome({0, 63}), once);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoleChangeTest, testing::ValuesIn(roleChanges), testing::PrintToStringParamName());

@@ -175,6 +175,76 @@ TEST_F(DialogsTest, WhileSavesFailTheDialogComesOnceAndTheMarkStaysUntilASaveSuc
     }
 }
 
+TEST_F(DialogsTest, TheMarkStaysInViewOverTheScreensThatCoverTheBattle) {
+    StartPlaying(R"("Money": 5000)");
+    const FullDisk fullDisk;
+    Wait(1.5f);
+    Tap("MessagePanel.okBtn");
+    for (const auto& [button, panel] : {std::pair{"LeftUIController.IAP_StoreBtn", "iapPanel"},
+                                        std::pair{"PanelBtnController.weaponBtn", "weaponPanel"}}) {
+        SCOPED_TRACE(panel);
+        Tap(button);
+        Wait(0.5f);
+        EXPECT_EQ(TapObstacle("SaveMark.markBtn"), "");
+        Tap("SaveMark.markBtn");
+        EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed"));
+        Tap("MessagePanel.okBtn");
+        Tap(fmt::format("GameManager.{}.closeBtn", panel));
+    }
+}
+
+/// A text's lines as the player reads them, without the blanks that end them.
+std::vector<std::string> LinesOf(const Text& text) {
+    const std::string plain = text.PlainText();
+    std::vector<size_t> letterStarts;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if ((static_cast<unsigned char>(plain[i]) & 0xc0) != 0x80) letterStarts.push_back(i);
+    }
+    letterStarts.push_back(plain.size());
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : text.Lines()) {
+        std::string read = plain.substr(letterStarts[line.first], letterStarts[line.end] - letterStarts[line.first]);
+        while (read.ends_with(' ')) read.pop_back();
+        lines.push_back(read);
+    }
+    return lines;
+}
+
+// Where words are not set apart by blanks, the text marks them; and a last line never holds one short word alone.
+TEST_F(DialogsTest, NoLineBreaksInsideAWordOrLeavesAShortOneAlone) {
+    struct Case {
+        const char* language;
+        bool inTutorial;
+        /// Must stand on one line.
+        std::string words;
+    };
+    const Case cases[] = {
+        {"zh-Hans", false, "已满"},
+        {"zh-Hant", false, "已滿"},
+        {"ja", true, "「飛剣」を"},
+        {"ko", false, "확인해 주세요."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.language);
+        Start({.state = test.inTutorial ? "{}" : R"({"isTeachCom": true})", .language = test.language});
+        ASSERT_TRUE(PlayUntil([&] { return Shown("GameUI") && !Shown("LoadingPanel"); }));
+        std::string_view text = "TeachUI.tips";
+        if (test.inTutorial) {
+            ASSERT_TRUE(PlayUntil([&] { return Shown("TeachUI.btn"); }));
+        } else {
+            const FullDisk fullDisk;
+            Wait(1.5f);
+            text = "MessagePanel.messText";
+        }
+        Wait(0.5f);
+        const std::vector<std::string> lines = LinesOf(Find<Text>(text));
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find(test.words) != std::string::npos;
+        })) << testing::PrintToString(lines);
+    }
+}
+
 TEST_F(DialogsTest, ADamagedSavesNoticeWaitsToBeReadAndNoticesQueue) {
     StartPlaying(R"("Money": 70)");
     Wait(61);

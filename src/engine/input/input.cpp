@@ -77,7 +77,8 @@ void Input::PressKey(Key key) {
 
 void Input::Click(Node& node) {
     const Vec2 center = ScreenCenter(node);
-    Send(node, Gesture::Press, &PointerTarget::OnPointerClick, {.position = center, .pressPosition = center});
+    Send(node, Gesture::Press, &PointerTarget::OnPointerClick,
+         {.position = center, .pressPosition = center, .isGuided = true});
 }
 
 KeyTarget* Input::Focus() const {

@@ -10,6 +10,8 @@ struct PointerEvent {
     /// The movement since the last event.
     Vec2 delta{0, 0};
     Vec2 pressPosition{0, 0};
+    /// Sent by a guide that points at the node for the player (`Input::Click`), and so meant for what it does now.
+    bool isGuided = false;
 };
 
 /// The families of pointer events. A press is down, up and click; a hover is enter and exit.

@@ -11,8 +11,8 @@ class Button : public Control {
 public:
     Signal<> onClick;
 
-    void OnPointerClick(const PointerEvent&) override {
-        if (IsUsable()) onClick();
+    void OnPointerClick(const PointerEvent& event) override {
+        if (TakesClick(event)) onClick();
     }
 };
 

@@ -23,8 +23,8 @@ void Control::SetInteractable(bool value) {
     if (Image* image = Get<Image>()) image->overrideSprite = value ? Sprite{} : disabledSprite;
 }
 
-bool Control::IsUsable() const {
-    return interactable && IsRunning() && !IsHoldingTaps() && GroupsAllowUse(GetNode());
+bool Control::TakesClick(const PointerEvent& event) const {
+    return interactable && IsRunning() && (event.isGuided || !IsHoldingTaps()) && GroupsAllowUse(GetNode());
 }
 
 void Control::HoldTaps() {

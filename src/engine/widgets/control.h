@@ -19,13 +19,16 @@ public:
     float disabledAlpha = 1;
     float pressedScale = 0.93f;
 
-    /// How long a control that has taken on another job ignores taps.
-    static constexpr int tapHoldFrames = Time::framesPerSecond / 2;
+    /// How long a control that has taken on another job ignores taps: longer than a player who clicks steadily waits
+    /// between two clicks, so that the click after the change is still held.
+    static constexpr int tapHoldFrames = Time::framesPerSecond;
 
     void SetInteractable(bool value);
     bool IsInteractable() const { return interactable; }
     /// Running, interactable and taking taps, and the groups above it are interactable.
-    bool IsUsable() const;
+    bool IsUsable() const { return TakesClick({}); }
+    /// As `IsUsable`, but a guide's click is taken while taps are held: it is meant for the job that it points at.
+    bool TakesClick(const PointerEvent& event) const;
     /// Ignores taps for a moment from now. For a control that takes on another job where the player is tapping, as a
     /// forge button that becomes a video button once the gold runs out: the taps meant for the old job must not start
     /// the new one.

@@ -16,9 +16,9 @@ void Toggle::OnBound() {
     ShowState();
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::OnPointerClick(const PointerEvent& event) {
     const ToggleGroup* group = GroupOf(*this);
-    if (IsUsable() && !(isOn && group && !group->allowSwitchOff)) SetOn(!isOn);
+    if (TakesClick(event) && !(isOn && group && !group->allowSwitchOff)) SetOn(!isOn);
 }
 
 void Toggle::Set(bool value, bool notify) {

@@ -1,7 +1,10 @@
 #include "screens/training/exercise_panel.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "engine/language/language.h"
 #include "foundation/foundation.h"
@@ -32,6 +35,12 @@ constexpr std::array<ExerciseTerms, enumCount<ExerciseEnum>> exerciseTerms{{
     {"EXercise_DoubleOre", "EXerciseMess_DoubleOre"},
     {"EXercise_SuperForgeOdds", "EXerciseMess_SuperForgeOdds"},
 }};
+
+/// A training whose table offers no level is one that no rule reads: it has no row, though its stored level is kept.
+bool IsOffered(const ExerciseData& entry) {
+    const MatterExericeData* row = UserDataGet::GetMatter(entry.exerciseEnum);
+    return !row || row->maxLevel > 0;
+}
 
 }  // namespace
 
@@ -69,7 +78,10 @@ void ExercisePanel::OnCreate() {
     for (const auto& entry : User().PlayerExerciseList) {
         if (const MatterExericeData* row = UserDataGet::GetMatter(entry->exerciseEnum)) entry->icon = row->icon;
     }
-    AddRows<ExerciseUI>(Tables().ExerciseUIPrefab, *exeriseParent, User().PlayerExerciseList);
+    std::vector<std::shared_ptr<ExerciseData>> offered;
+    std::ranges::copy_if(User().PlayerExerciseList, std::back_inserter(offered),
+                         [](const auto& entry) { return IsOffered(*entry); });
+    AddRows<ExerciseUI>(Tables().ExerciseUIPrefab, *exeriseParent, offered);
 }
 
 }  // namespace ember

@@ -132,6 +132,7 @@ protected:
         for (const auto& ore : user.PlayerOreList) ore->count = 99'999;
         for (const auto& element : user.PlayerLMList) {
             element->level = 20;
+            element->Apply();  // As a level bought on the affinity tab does, which sets the element's value.
             user.AddLS(element->lmEnum, 999'999);
         }
         for (const auto& exercise : user.PlayerExerciseList) {
@@ -142,12 +143,14 @@ protected:
         }
         user.AddExerciseLevel(user.PlayerExerciseList.front()->exerciseEnum);
         user.AddSkillLevel(*user.PlayerSkillList.front());
+        // As the skill rows do after a level, so that the battle's buttons show the new costs.
+        _EventCenter::Broadcast(EventCode::OnUpdateSkill);
         for (const auto& challenge : user.VentureData.venture_2_List) {
             challenge->passCount = challenge->ventureMaxPass = 365;
         }
         user.VentureData.ventureMaxPassCount_1 = 1234;
         user.VentureData.venture_3_MaxPassCount = 123;
-        user.TimeBonusData.OnlineTimeBonusCounter_1 = 600;
+        user.TimeBonusData.OnlineTimeBonusCounter_1 = SaveTimeBonusData::mostOnlineMinutes;
         user.TimeBonusData.OnlineTimeBonusCounter_2 = 8 * 3600;
     }
 
@@ -243,6 +246,10 @@ TEST_P(TourTest, AVeteranWithHugeNumbers) {
     Option("ChangeSwordNum", "19");
     Option("ChangeSwordLevel", "40");
     Ennoble(User());
+    for (size_t i = 0; i < User().PlayerSkillList.size(); ++i) {
+        EXPECT_EQ(TextOf(fmt::format("DownNodeUIController.skillOfBtnList[{}].needsPowerText", i)),
+                  ToText(User().PlayerSkillList[i]->needsMP));
+    }
     // Swords in flight, so that damage numbers rise through the crowd's labels.
     Tap("DownNodeUIController.attackBtn");
     WatchTheField("crowd", 6);
@@ -277,13 +284,22 @@ TEST_P(TourTest, ScreensThatNoButtonLeadsTo) {
         Look(name);
         panel.HideUI();
     }
-    {
-        // The first save that fails brings its dialog, and the mark that stays until a save succeeds.
-        const FullDisk fullDisk;
-        Wait(1.5f);
-    }
-    Look("Save_WriteFailed", 0);
+    // The first save that fails brings its dialog, and the mark that stays over every panel until a save succeeds. A
+    // picture is taken once the disk takes writes again, before the next save.
+    const auto lookWhileSavesFail = [&](std::string_view button, std::string_view screen) {
+        {
+            const FullDisk fullDisk;
+            if (!button.empty()) Tap(button);
+            Wait(1.5f);
+        }
+        Look(screen, 0);
+    };
+    lookWhileSavesFail("", "Save_WriteFailed");
     Tap("MessagePanel.okBtn");
+    lookWhileSavesFail("LeftUIController.IAP_StoreBtn", "unsavedStore");
+    Close("iapPanel");
+    lookWhileSavesFail("PanelBtnController.weaponBtn", "unsavedWeapons");
+    Close("weaponPanel");
     Manager().messagePanel->ShowUI(Translate("Save_StartedAnew"));
     Look("Save_StartedAnew");
     Tap("MessagePanel.okBtn");

@@ -51,10 +51,21 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
         {English, "WWWWWW", 4.5f, {0, 4}, true},
         {ChineseSimplified, "飞剑攻击敌人", 4.5f, {0, 4}},
         {ChineseSimplified, "飞剑攻击。敌人", 4.5f, {0, 3}},
-        // Japanese breaks at its marks, blanks and the ends of phrases, and between letters only when it must.
+        // Chinese that marks its words breaks only between them.
+        {ChineseSimplified, "检查\u200b是否\u200b已满", 5.5f, {0, 4}},
+        {ChineseTraditional, "請\u200b檢查\u200b磁碟。", 4.5f, {0, 3}},
+        // Japanese breaks at its marks, blanks and the ends of clauses, and between letters only when it must. The
+        // particle after a closing bracket is still its phrase's.
         {Japanese, "贈り物を\u200b確認して\u200bください", 6.5f, {0, 4, 8}},
         {Japanese, "まず、この贈り物", 6.5f, {0, 3}},
-        {Japanese, "「剣」を鍛える", 6.5f, {0, 3}},
+        {Japanese, "「剣」を\u200b鍛える", 6.5f, {0, 4}},
+        {Japanese, "「剣」を鍛える", 6.5f, {0, 6}, true},
+        // A single word on the last line takes the last word of the line before, unless that adds a line.
+        {English, "Is the disk full", 6.5f, {0, 7}},
+        {English, "Forge a sword now", 4.5f, {0, 8, 14}},
+        {Korean, "쓰기 권한을 확인해 주세요.", 10.5f, {0, 7}},
+        {ChineseSimplified, "无法保存进度", 5.5f, {0, 4}},
+        {English, "a\nb", 4.5f, {0, 2}},
         {Japanese, "ダメージを与える", 4.5f, {0, 4}, true},
         {Japanese, "Lv.10 ボーナス", 4.5f, {0, 6}},
         // Korean breaks at its blanks, though Unicode lets it break before a number.

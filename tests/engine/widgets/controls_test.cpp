@@ -55,6 +55,14 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenPressedAndReleasedOnWhileUsable) {
     The<CanvasGroup>("group").interactable = false;
     TapAt({0, 0});
     EXPECT_EQ(clicks, 2);
+
+    // Held after taking on another job, it ignores the finger but not a guide that points at the new job.
+    The<CanvasGroup>("group").interactable = true;
+    button.HoldTaps();
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, 2);
+    Input::Click(At("b"));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(WidgetTest, AButtonGivesUnderThePressAndMayDestroyItself) {

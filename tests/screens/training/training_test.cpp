@@ -104,6 +104,23 @@ TEST_F(TrainingTest, ASkillBeyondItsCapIsSetBack) {
     EXPECT_EQ(Offer("PlayerSkillOfPanelUI"), "maxLevelNode");
 }
 
+// "Long Meditation" has a cap of 0 in the table: no rule reads it, so it is not offered, but a level stored by an
+// older version is kept.
+TEST_F(TrainingTest, ATrainingThatTheTableOffersNoLevelOfHasNoRowAndKeepsItsStoredLevel) {
+    constexpr auto unread = ExerciseEnum::OnHookMaxTimeUp;
+    StartAtLevel(
+        60, fmt::format(R"("PlayerExerciseList": [{{"exerciseEnum": {}, "level": 2}}])", static_cast<int>(unread)));
+    Tap("PanelBtnController.exerciseBtn");
+    Lines names;
+    for (size_t i = 0; Shown(fmt::format("ExerciseUI[{}]", i)); ++i) {
+        names.push_back(TextOf(fmt::format("ExerciseUI[{}].nameText", i)));
+    }
+    EXPECT_EQ(names.size(), User().PlayerExerciseList.size() - 1);
+    EXPECT_THAT(names, testing::Not(testing::Contains(Translate("Exercise_OnHookBonusMaxTime"))));
+    ComeBackAfterDays(0);
+    EXPECT_EQ(std::ranges::find(User().PlayerExerciseList, unread, &ExerciseData::exerciseEnum)->get()->level, 2);
+}
+
 TEST_F(TrainingTest, AnUnknownKindShowsNoName) {
     StartAtLevel(90);
     Training(0).exerciseEnum = static_cast<ExerciseEnum>(99);

@@ -62,6 +62,8 @@ public:
     void OnResized() override { Fit(); }
     /// The inked rectangle of each letter that is shown, in the node's space, outline left out.
     std::vector<Rect> LetterBoxes() const;
+    /// Where its lines begin and end, among the letters of its text without tags.
+    const std::vector<TextLayout::Line>& Lines() const { return Layout().lines; }
 
     FIELDS(Graphic, text, term, fontSize, font, align, outline, outlineColor, wrap, shrink, minSize, lineSpacing, fit)
 

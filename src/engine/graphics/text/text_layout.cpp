@@ -14,23 +14,31 @@ namespace {
 // As shares of the font size. The baseline puts both capitals and Han characters in the middle of their line.
 constexpr float lineHeight = 1.25f;
 constexpr float baselineDepth = 1.0f;
+/// A last line of one word narrower than this share of the width reads as left behind.
+constexpr float lonelyShare = 1.0f / 3;
 
 bool IsBlank(char32_t code) {
     return code <= ' ' || code == 0x3000;
 }
 
-/// Japanese is read in phrases, which end at these.
-bool EndsJapanesePhrase(char32_t code) {
-    return std::u32string_view(U"、。，！？：」』）").find(code) != std::u32string_view::npos;
+/// Ends a clause or a sentence, and so a phrase. A closing bracket does not: the particle after it is still its
+/// phrase's, as in 「飛剣」を.
+bool EndsClause(char32_t code) {
+    return std::u32string_view(U"、。，！？：；").find(code) != std::u32string_view::npos;
 }
 
-/// Whether the language lets a line end after `letter`, where Unicode allows it.
-bool EndsLineIn(Language language, const Letter& letter) {
+/// Whether the language lets a line end after `letter`, where Unicode allows it. `marksPhrases`: the text marks the
+/// ends of its phrases with zero width spaces, so a line ends only there, at a blank or at the end of a clause.
+bool EndsLineIn(Language language, const Letter& letter, bool marksPhrases) {
     if (letter.breakMark || IsBlank(letter.code)) return true;
     switch (language) {
-        case Language::Japanese: return EndsJapanesePhrase(letter.code);
+        // Japanese is read in phrases.
+        case Language::Japanese: return EndsClause(letter.code);
         // Unicode lets Korean break between any two syllables, but it is read in words.
         case Language::Korean: return false;
+        // Chinese may break between any two characters, unless the text says where its words end.
+        case Language::ChineseSimplified:
+        case Language::ChineseTraditional: return !marksPhrases || EndsClause(letter.code);
         default: return true;
     }
 }
@@ -50,11 +58,12 @@ public:
         set_linebreaks_utf32(codes.data(), codes.size(), code.c_str(), unicode.data());
 
         breaks.clear();
+        const bool marksPhrases = std::ranges::any_of(letters, &Letter::breakMark);
         for (size_t i = 0; i < letters.size(); ++i) {
             if (unicode[i] == LINEBREAK_MUSTBREAK) {
                 breaks.push_back(Break::Must);
             } else if (letters[i].breakMark || unicode[i] == LINEBREAK_ALLOWBREAK) {
-                breaks.push_back(EndsLineIn(language, letters[i]) ? Break::May : Break::InLongWord);
+                breaks.push_back(EndsLineIn(language, letters[i], marksPhrases) ? Break::May : Break::InLongWord);
             } else {
                 breaks.push_back(Break::Never);
             }
@@ -86,12 +95,43 @@ void TextLayout::Arrange(const Style& style) {
         glyphs.push_back({.letter = letter, .width = advances[i] * letter.size});
     }
 
+    BreakLines(style);
+    // A short last word alone on its line reads as forgotten: the line before gives it company, when that takes no more
+    // lines.
+    if (const std::optional<size_t> end = EndGivingCompany(style)) {
+        const size_t count = lines.size();
+        BreakLines(style, *end);
+        if (lines.size() > count) BreakLines(style);
+    }
+}
+
+void TextLayout::BreakLines(const Style& style, std::optional<size_t> earlierEnd) {
     lines.clear();
     size = {0, 0};
     splitsWord = false;
     for (size_t first = 0; first < glyphs.size(); first = lines.back().end) {
-        AddLine(first, FindLineEnd(first, style.width), style);
+        const size_t end = FindLineEnd(first, style.width);
+        AddLine(first, earlierEnd && first < *earlierEnd && *earlierEnd < end ? *earlierEnd : end, style);
     }
+}
+
+std::optional<size_t> TextLayout::EndGivingCompany(const Style& style) const {
+    if (!style.width || lines.size() < 2 || lines.back().width >= *style.width * lonelyShare) return std::nullopt;
+    if (!IsOneWord(lines.back())) return std::nullopt;
+    const Line& before = lines[lines.size() - 2];
+    if (breaks[before.end - 1] == Break::Must) return std::nullopt;
+    // The start of the last word of the line before, which keeps one of its own.
+    for (size_t i = before.end - 1; i-- > before.first;) {
+        if (breaks[i] == Break::May && !IsBlank(letters[i + 1].code)) return i + 1;
+    }
+    return std::nullopt;
+}
+
+bool TextLayout::IsOneWord(const Line& line) const {
+    for (size_t i = line.first; i + 1 < line.end; ++i) {
+        if (breaks[i] == Break::May && !IsBlank(letters[i + 1].code)) return false;
+    }
+    return true;
 }
 
 size_t TextLayout::FindLineEnd(size_t first, std::optional<float> width) {
