@@ -30,7 +30,9 @@ bool MeansDamage(int result) {
 }
 
 bool MeansBusy(int result) {
-    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+    // SQLite answers that its locking protocol failed when another program keeps it from the journal's index.
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_PROTOCOL;
 }
 
 /// SQLite gives its side files the permissions of the main one.

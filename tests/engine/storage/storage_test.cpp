@@ -199,6 +199,38 @@ TEST_F(StorageTest, AFileThatAnotherProgramHoldsIsWaitedForAndElseLeftAlone) {
     EXPECT_EQ(SaveStore().Get("GameData"), "new");
 }
 
+/// Whatever another program holds of the file, the store takes it for in use, neither reads past the hold nor calls the
+/// file damaged.
+TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
+    struct Case {
+        const char* name;
+        std::string held;
+        HeldFile::Way way;
+        std::vector<std::string> readOnly;
+    };
+    const Case cases[] = {
+        {"the index, locked whole", "save.db-shm", HeldFile::Way::Whole, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SaveStore().Set("GameData", "old");
+        const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
+        {
+            const HeldFile held(PathOf(test.held), 60, test.way);
+            ASSERT_TRUE(held.IsHeld());
+            const ReadOnly readOnly(dataFolder.Path(), test.readOnly);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            SaveStore store;
+            EXPECT_EQ(store.GetCondition(), Condition::InUse);
+            EXPECT_EQ(store.Get("GameData"), std::nullopt);
+            EXPECT_FALSE(store.Set("GameData", "newer"));
+        }
+        EXPECT_EQ(ReadFile(PathOf("save.db")), stored);
+        EXPECT_EQ(Logged("is damaged"), 0);
+        EXPECT_EQ(SaveStore().Get("GameData"), "old");
+    }
+}
+
 TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
     const std::string elsewhere = PathOf("elsewhere"), mine = elsewhere + "/mine";
     ASSERT_TRUE(WriteFile(mine, "mine"));
