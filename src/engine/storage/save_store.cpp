@@ -221,11 +221,10 @@ int SaveStore::Connect(const std::string& name, int flags, const char* lockingMo
 }
 
 int SaveStore::ConnectToWrite() {
+    // Taken for itself before the journal is entered, the file keeps the journal's index in memory. Shared, the index
+    // is a file mapped into memory, and once the disk stops taking its writes, the next change to it kills the game.
+    // A full disk or a folder that cannot be written also has no room to make one, and the save must still load.
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-    const int result = Connect(path, flags, "PRAGMA locking_mode = NORMAL");
-    // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
-    // The save must still load.
-    if (result != SQLITE_IOERR && result != SQLITE_FULL && result != SQLITE_CANTOPEN) return result;
     return Connect(path, flags, "PRAGMA locking_mode = EXCLUSIVE");
 }
 

@@ -19,6 +19,7 @@
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/held_file.h"
+#include "support/killed_writer.h"
 #include "support/read_only.h"
 
 namespace ember {
@@ -121,12 +122,7 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         App<SaveStore>().Set("GameData", "old");
         App<Preferences>().SetInt("Volume", 7);
         Restart();
-        if (test.isKilled && fork() == 0) {
-            SaveStore store;
-            store.Set("GameData", "new");
-            _exit(0);
-        }
-        wait(nullptr);
+        if (test.isKilled) SetAndDie(PathOf("save.db"), "GameData", "new");
         for (const std::string& file : test.removed) RemoveFile(PathOf(file));
         const std::string stored = test.isKilled ? "new" : "old";
         const std::string kept = test.canWrite ? "newer" : stored;
@@ -149,6 +145,32 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         EXPECT_TRUE(App<SaveStore>().Set("GameData", "newest"));
         Restart();
     }
+}
+
+/// As a file system that turns read-only under the running game: what the store had open refuses its writes.
+TEST_F(StorageTest, FilesThatTurnReadOnlyWhileTheyAreOpenFailTheWritesAndTheRunGoesOn) {
+    SaveStore().Set("GameData", "old");
+    SetAndDie(PathOf("save.db"), "GameData", "new");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveStore store;
+        const bool before = store.Set("GameData", "newer");
+        std::vector<std::string> names{""};
+        for (const std::string& file : ListFiles(dataFolder.Path())) names.push_back(file);
+        std::optional<ReadOnly> readOnly(std::in_place, dataFolder.Path(), names);
+        if (!readOnly->Binds()) _exit(3);
+        const bool meanwhile = store.Set("GameData", "lost") || store.Set("GameData", "lost");
+        const bool read = store.Get("GameData") == "newer";
+        readOnly.reset();
+        _exit(before && !meanwhile && read && store.Set("GameData", "newest") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "nothing here can make a file read-only";
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SaveStore().Get("GameData"), "newest");
 }
 
 TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
@@ -205,18 +227,18 @@ TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
     struct Case {
         const char* name;
         std::string held;
-        HeldFile::Way way;
         std::vector<std::string> readOnly;
     };
     const Case cases[] = {
-        {"the index, locked whole", "save.db-shm", HeldFile::Way::Whole, {}},
+        {"the index of a file that can only be read, locked whole", "save.db-shm", {"save.db"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SaveStore().Set("GameData", "old");
+        SetAndDie(PathOf("save.db"), "GameData", "new");
         const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
         {
-            const HeldFile held(PathOf(test.held), 60, test.way);
+            const HeldFile held(PathOf(test.held), 60, HeldFile::Way::Whole);
             ASSERT_TRUE(held.IsHeld());
             const ReadOnly readOnly(dataFolder.Path(), test.readOnly);
             if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
@@ -225,9 +247,9 @@ TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
             EXPECT_EQ(store.Get("GameData"), std::nullopt);
             EXPECT_FALSE(store.Set("GameData", "newer"));
         }
-        EXPECT_EQ(ReadFile(PathOf("save.db")), stored);
+        EXPECT_TRUE(ReadFile(PathOf("save.db")) == stored);
         EXPECT_EQ(Logged("is damaged"), 0);
-        EXPECT_EQ(SaveStore().Get("GameData"), "old");
+        EXPECT_EQ(SaveStore().Get("GameData"), "new");
     }
 }
 
