@@ -21,6 +21,7 @@
 #include "platform/sandbox/analytics/records.h"
 #include "platform/sandbox/device/phone.h"
 #include "support/held_file.h"
+#include "support/killed_writer.h"
 #include "support/read_only.h"
 
 namespace ember {
@@ -124,21 +125,39 @@ TEST_F(DataFolderTest, ASaveThatAnotherProgramHoldsIsWaitedForAndElseTheGameTell
     EXPECT_EQ(Logged("Save_"), 0);
 }
 
+/// Whatever lies beside the stores' files.
 TEST_F(DataFolderTest, ASaveInAFolderThatCouldOnlyBeReadIsKeptAgainWithinAMinuteOfItsBeingGivenBack) {
-    StartGame(R"({"isTeachCom": true, "Money": 70})");
-    Stop();
-    {
-        const ReadOnly readOnly(DataFolder(), {""});
-        if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
-        Restart();
-        EXPECT_EQ(Money(), 70);
-        SetMoney(80);
-        Wait(5);
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "journals and indexes left by a kill" : "nothing beside");
+        const TemporaryFolder folder;
+        Start({.dataFolder = folder.Path(), .state = R"({"isTeachCom": true, "Money": 70})", .scene = "Game"});
+        Wait(1);
+        Stop();
+        for (const char* name : {"save.db", "sandbox.db"}) {
+            if (isKilled) SetAndDie(folder.Path() + "/" + name, "left by a kill", "1");
+        }
+        {
+            // As on a disk that can only be read: the folder and every file in it.
+            std::vector<std::string> names{""};
+            for (const std::string& file : ListFiles(folder.Path())) names.push_back(file);
+            const ReadOnly readOnly(folder.Path(), names);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            Start({.dataFolder = folder.Path(), .scene = "Game"});
+            Wait(1);
+            EXPECT_EQ(Money(), 70);
+            SetMoney(80);
+            Wait(5);
+        }
+        Wait(60);
+        EXPECT_FALSE(GameSet::instance().IsSaveFailing());
+        EXPECT_TRUE(App<sandbox::PhoneStorage>().Set("written", "1"));
+        Stop();
+        Start({.dataFolder = folder.Path(), .scene = "Game"});
+        Wait(1);
+        EXPECT_EQ(Money(), 80);
+        EXPECT_EQ(App<sandbox::PhoneStorage>().Get("written"), "1");
+        Stop();
     }
-    Wait(60);
-    Stop();
-    Restart();
-    EXPECT_EQ(Money(), 80);
 }
 
 TEST_F(DataFolderTest, ANewGameInAFolderThatCouldOnlyBeReadIsKeptWithinAMinuteOfItsBeingGivenBack) {

@@ -231,11 +231,12 @@ int SaveStore::ConnectToWrite() {
 bool SaveStore::ReconnectToWrite() {
     nextWriteRetryTime = Seconds() + writeRetrySeconds;
     if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
-    auto reading = std::move(database);
-    auto copy = std::move(readCopy);
+    // The connections of one process to a file share its locks and its journal's index: the one that reads would keep
+    // the file from being taken, and an index that it could only read from being written.
+    database.reset();
+    readCopy.reset();
     if (ConnectToWrite() != SQLITE_OK) {
-        database = std::move(reading);
-        readCopy = std::move(copy);
+        if (ConnectToRead() != SQLITE_OK) database.reset();
         return false;
     }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

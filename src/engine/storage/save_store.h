@@ -68,7 +68,7 @@ private:
     /// `name` is the path, or a URI when `flags` say so.
     int Connect(const std::string& name, int flags, const char* lockingMode);
     int ConnectToWrite();
-    /// Once the file that could only be read can be written again. False leaves the store as it was.
+    /// Once the file that could only be read can be written again. False leaves the store reading it, as it was.
     bool ReconnectToWrite();
     /// Once the folder where the file could not be made lets it be made. False leaves the store as it was.
     bool MakeOnceFolderIsBack();
