@@ -42,6 +42,8 @@ protected:
 struct Writer {
     const char* name;
     std::function<void()> write;
+    /// A link beside a store is moved aside, to this name, and not used.
+    const char* asideName = nullptr;
 };
 
 void WriteAnalytics(sandbox::Service service) {
@@ -55,8 +57,8 @@ const Writer writers[] = {
     {"analytics/attribution.jsonl", [] { WriteAnalytics(sandbox::Service::Attribution); }},
     {"analytics/social.jsonl", [] { WriteAnalytics(sandbox::Service::Social); }},
     {"save.db", [] { GameSet::instance().SaveUserData(); }},
-    {"save.db-wal", [] { GameSet::instance().SaveUserData(); }},
-    {"save.db-shm", [] { GameSet::instance().SaveUserData(); }},
+    {"save.db-wal", [] { GameSet::instance().SaveUserData(); }, "save.db-wal.linked-1"},
+    {"save.db-shm", [] { GameSet::instance().SaveUserData(); }, "save.db-shm.linked-1"},
     {"sandbox.db", [] { App<sandbox::PhoneStorage>().Set("planted", "1"); }},
     {"preferences.db", [] { App<Preferences>().SetInt("planted", 1); }},
     {"protected.db", [] { App<ProtectedStore>().Set("planted", "1"); }},
@@ -86,7 +88,8 @@ TEST_F(DataFolderTest, NothingIsWrittenMadeOrChangedThroughALinkPlantedAtTheName
         struct stat status {};
         stat(target.c_str(), &status);
         EXPECT_EQ(status.st_mode & 0777, 0644U);
-        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/" + writer.name));
+        EXPECT_TRUE(
+            std::filesystem::is_symlink(folder.Path() + "/" + (writer.asideName ? writer.asideName : writer.name)));
     }
 }
 

@@ -42,13 +42,31 @@ void CreateForOwnerOnly(const std::string& path) {
     if (file) fchmod(file.Get(), ownerOnly);
 }
 
+/// The files that SQLite keeps beside the file: the journal, the journal's index, and the journal of a rollback.
+constexpr const char* sideFileEnds[] = {"-wal", "-shm", "-journal"};
+
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 /// SQLite would follow a link planted at the file's name, and make its side files beside whatever it leads to.
 bool IsLinkInTheWay(const std::string& path) {
-    for (const char* end : {"", "-wal", "-shm", "-journal"}) {
-        struct stat status {};
-        if (lstat((path + end).c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return true;
+    return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
+}
+
+/// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
+/// so the link is moved aside, itself and not what it leads to, and the file is opened without it.
+void SetAsideLinksBeside(const std::string& path) {
+    for (const char* end : sideFileEnds) {
+        const std::string side = path + end;
+        if (!IsLink(side)) continue;
+        std::string aside;
+        for (int n = 1; aside.empty() || IsLink(aside) || PathExists(aside); ++n)
+            aside = fmt::format("{}.linked-{}", side, n);
+        if (std::rename(side.c_str(), aside.c_str()) == 0)
+            Log::Warning(fmt::format("{} was a link, moved to {}", side, aside));
     }
-    return false;
 }
 
 /// The data folder is followed once, here, so that SQLite may refuse any link on the way to the file.
@@ -175,6 +193,7 @@ int SaveStore::OpenWhenFree() {
 }
 
 int SaveStore::Open() {
+    SetAsideLinksBeside(path);
     if (IsLinkInTheWay(path)) {
         lastError = "a link stands in its place";
         return SQLITE_CANTOPEN;
@@ -230,6 +249,7 @@ int SaveStore::ConnectToWrite() {
 
 bool SaveStore::ReconnectToWrite() {
     nextWriteRetryTime = Seconds() + writeRetrySeconds;
+    SetAsideLinksBeside(path);
     if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
     // The connections of one process to a file share its locks and its journal's index: the one that reads would keep
     // the file from being taken, and an index that it could only read from being written.

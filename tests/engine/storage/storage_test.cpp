@@ -281,6 +281,28 @@ TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
     EXPECT_FALSE(PathExists(draft));
 }
 
+TEST_F(StorageTest, ALinkAtTheNameOfAFileBesideTheStoreIsMovedAsideAndTheStoreIsPlayed) {
+    const std::string elsewhere = PathOf("elsewhere");
+    ASSERT_TRUE(WriteFile(elsewhere, "elsewhere"));
+    for (const char* end : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(end);
+        SaveStore().Set("GameData", end);
+        const std::string side = PathOf("save.db") + end;
+        ASSERT_EQ(symlink(elsewhere.c_str(), side.c_str()), 0);
+        {
+            SaveStore store;
+            EXPECT_EQ(store.GetCondition(), Condition::Sound);
+            EXPECT_EQ(store.Get("GameData"), end);
+            EXPECT_TRUE(store.Set("GameData", "new"));
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(side + ".linked-1"));
+        RemoveFile(side + ".linked-1");
+        EXPECT_EQ(SaveStore().Get("GameData"), "new");
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
+    EXPECT_EQ(Logged("is damaged"), 0);
+}
+
 TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {
     const std::string moved = PathOf("other disk");
     MakeParentFolders(moved + "/file");
