@@ -45,14 +45,26 @@ void CreateForOwnerOnly(const std::string& path) {
 /// The files that SQLite keeps beside the file: the journal, the journal's index, and the journal of a rollback.
 constexpr const char* sideFileEnds[] = {"-wal", "-shm", "-journal"};
 
+/// A link, or a file that another name also reaches: a write through it would change what lies at the other name.
 bool IsLink(const std::string& path) {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    if (lstat(path.c_str(), &status) != 0) return false;
+    return S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1);
 }
 
 /// SQLite would follow a link planted at the file's name, and make its side files beside whatever it leads to.
 bool IsLinkInTheWay(const std::string& path) {
     return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
+}
+
+/// The first of `path`.`kind`-1, -2 and so on at which nothing lies, not even a link.
+std::string NameAside(const std::string& path, std::string_view kind) {
+    std::string aside;
+    struct stat status {};
+    for (int n = 1; aside.empty() || lstat(aside.c_str(), &status) == 0; ++n) {
+        aside = fmt::format("{}.{}-{}", path, kind, n);
+    }
+    return aside;
 }
 
 /// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
@@ -61,11 +73,10 @@ void SetAsideLinksBeside(const std::string& path) {
     for (const char* end : sideFileEnds) {
         const std::string side = path + end;
         if (!IsLink(side)) continue;
-        std::string aside;
-        for (int n = 1; aside.empty() || IsLink(aside) || PathExists(aside); ++n)
-            aside = fmt::format("{}.linked-{}", side, n);
-        if (std::rename(side.c_str(), aside.c_str()) == 0)
+        const std::string aside = NameAside(side, "linked");
+        if (std::rename(side.c_str(), aside.c_str()) == 0) {
             Log::Warning(fmt::format("{} was a link, moved to {}", side, aside));
+        }
     }
 }
 
@@ -195,7 +206,7 @@ int SaveStore::OpenWhenFree() {
 int SaveStore::Open() {
     SetAsideLinksBeside(path);
     if (IsLinkInTheWay(path)) {
-        lastError = "a link stands in its place";
+        lastError = "a link, or a file that another name also reaches, stands in its place";
         return SQLITE_CANTOPEN;
     }
     MakeParentFolders(path);
@@ -331,8 +342,7 @@ int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> argu
 }
 
 bool SaveStore::MoveAside() const {
-    std::string aside;
-    for (int n = 1; aside.empty() || PathExists(aside); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    const std::string aside = NameAside(path, "damaged");
     if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
     std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
     RemoveFile(path + "-shm");

@@ -281,25 +281,53 @@ TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
     EXPECT_FALSE(PathExists(draft));
 }
 
+/// A symbolic link, or another name of a file elsewhere, at the name of a file beside the store.
 TEST_F(StorageTest, ALinkAtTheNameOfAFileBesideTheStoreIsMovedAsideAndTheStoreIsPlayed) {
     const std::string elsewhere = PathOf("elsewhere");
     ASSERT_TRUE(WriteFile(elsewhere, "elsewhere"));
-    for (const char* end : {"-wal", "-shm", "-journal"}) {
-        SCOPED_TRACE(end);
-        SaveStore().Set("GameData", end);
-        const std::string side = PathOf("save.db") + end;
-        ASSERT_EQ(symlink(elsewhere.c_str(), side.c_str()), 0);
-        {
-            SaveStore store;
-            EXPECT_EQ(store.GetCondition(), Condition::Sound);
-            EXPECT_EQ(store.Get("GameData"), end);
-            EXPECT_TRUE(store.Set("GameData", "new"));
+    for (const bool isHard : {false, true}) {
+        for (const char* end : {"-wal", "-shm", "-journal"}) {
+            SCOPED_TRACE(fmt::format("{}{}", isHard ? "hard " : "", end));
+            SaveStore().Set("GameData", end);
+            const std::string side = PathOf("save.db") + end;
+            ASSERT_EQ(isHard ? link(elsewhere.c_str(), side.c_str()) : symlink(elsewhere.c_str(), side.c_str()), 0);
+            {
+                SaveStore store;
+                EXPECT_EQ(store.GetCondition(), Condition::Sound);
+                EXPECT_EQ(store.Get("GameData"), end);
+                EXPECT_TRUE(store.Set("GameData", "new"));
+            }
+            EXPECT_EQ(std::filesystem::is_symlink(side + ".linked-1"), !isHard);
+            EXPECT_TRUE(std::filesystem::equivalent(side + ".linked-1", elsewhere));
+            RemoveFile(side + ".linked-1");
+            EXPECT_EQ(SaveStore().Get("GameData"), "new");
+            EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
         }
-        EXPECT_TRUE(std::filesystem::is_symlink(side + ".linked-1"));
-        RemoveFile(side + ".linked-1");
-        EXPECT_EQ(SaveStore().Get("GameData"), "new");
     }
-    EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
+    EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+/// Another name that reaches a store's own file, as a hard link does: the file is not used, so never written.
+TEST_F(StorageTest, AFileThatAnotherNameAlsoReachesIsLeftAlone) {
+    App<SaveStore>().Set("GameData", "old");
+    App<ProtectedStore>().Set("Token", "old");
+    Restart();
+    for (const char* name : {"save.db", "protected.db"}) {
+        SCOPED_TRACE(name);
+        chmod(PathOf(name).c_str(), 0644);
+        ASSERT_EQ(link(PathOf(name).c_str(), PathOf(std::string(name) + " elsewhere").c_str()), 0);
+    }
+    const std::optional<std::string> stored = ReadFile(PathOf("save.db")), token = ReadFile(PathOf("protected.db"));
+    EXPECT_EQ(App<SaveStore>().GetCondition(), Condition::Unavailable);
+    EXPECT_FALSE(App<SaveStore>().Set("GameData", "new"));
+    EXPECT_EQ(App<ProtectedStore>().GetCondition(), Condition::Unavailable);
+    EXPECT_FALSE(App<ProtectedStore>().Set("Token", "new"));
+    Restart();
+    EXPECT_TRUE(ReadFile(PathOf("save.db")) == stored);
+    EXPECT_TRUE(ReadFile(PathOf("protected.db")) == token);
+    struct stat status {};
+    stat(PathOf("protected.db").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0644U);
     EXPECT_EQ(Logged("is damaged"), 0);
 }
 
