@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/game.h"
 #include "app/game_test.h"
@@ -126,6 +128,24 @@ TEST_F(DataFolderTest, ASaveThatAnotherProgramHoldsIsWaitedForAndElseTheGameTell
     EXPECT_EQ(told, Translate("Boot_SaveInUse"));
     Wait(5);
     EXPECT_EQ(Logged("Save_"), 0);
+}
+
+TEST_F(DataFolderTest, TheStartWaitsOnceForEveryStoreThatAnotherProgramHoldsAndTheGamePlays) {
+    StartGame(R"({"isTeachCom": true, "Money": 70})");
+    App<ProtectedStore>().Set("Token", "t");
+    Stop();
+    std::vector<std::unique_ptr<HeldFile>> held;
+    for (const char* name : {"sandbox.db", "preferences.db", "protected.db"}) {
+        held.push_back(std::make_unique<HeldFile>(PathOf(name), 60));
+        ASSERT_TRUE(held.back()->IsHeld()) << name;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited.count(), 2 * SaveStore::lockWaitSeconds);
+    EXPECT_EQ(App<ProtectedStore>().GetCondition(), SaveStore::Condition::InUse);
+    Wait(2);
+    EXPECT_EQ(Money(), 70);
 }
 
 /// Whatever lies beside the stores' files.

@@ -192,12 +192,18 @@ bool SaveStore::Apply(std::span<const Change> changes) {
     return Written(applied);
 }
 
+void SaveStore::EndWaits() {
+    App<Wait>().isOver = true;
+}
+
 int SaveStore::OpenWhenFree() {
+    int result = Open();
+    Wait& wait = App<Wait>();
+    if (!MeansBusy(result) || wait.isOver) return result;
     // By the wall clock: the other program lets go in the world's time, whatever the run's clock says.
     using std::chrono::steady_clock;
-    const auto deadline = steady_clock::now() + std::chrono::duration<double>(lockWaitSeconds);
-    int result = Open();
-    for (; MeansBusy(result) && steady_clock::now() < deadline; result = Open()) {
+    if (!wait.end) wait.end = steady_clock::now() + std::chrono::milliseconds(static_cast<int>(lockWaitSeconds * 1000));
+    for (; MeansBusy(result) && steady_clock::now() < *wait.end; result = Open()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return result;
