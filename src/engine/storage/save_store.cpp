@@ -29,6 +29,16 @@ bool MeansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// Whether another program has locked any part of the file for writing, as SQLite does while it writes, and as a
+/// program that takes the file for itself does.
+bool IsHeldForWriting(const std::string& path) {
+    const Descriptor file = OpenInFolder(path, O_RDONLY);
+    struct flock reading {};
+    reading.l_type = F_RDLCK;
+    reading.l_whence = SEEK_SET;
+    return file && fcntl(file.Get(), F_GETLK, &reading) == 0 && reading.l_type != F_UNLCK;
+}
+
 bool MeansBusy(int result) {
     // SQLite answers that its locking protocol failed when another program keeps it from the journal's index.
     const int primary = result & 0xff;
@@ -303,6 +313,11 @@ bool SaveStore::MakeOnceFolderIsBack() {
 int SaveStore::ConnectToRead() {
     // Read alone, with no index made beside it, the file must hold every write, and it does while it has no journal.
     const bool hasJournal = PathExists(path + "-wal");
+    // Read as unchanging, the file is read past any lock: what another program holds of it may be newer than its bytes.
+    if (!hasJournal && IsHeldForWriting(path)) {
+        lastError = "another program holds it";
+        return SQLITE_BUSY;
+    }
     int result = ConnectToReadAt(path, hasJournal ? "mode=ro" : "immutable=1");
     // A journal needs an index, which SQLite cannot make in a folder that can only be read. A copy elsewhere can.
     if (result == SQLITE_CANTOPEN && hasJournal) result = ConnectToCopy();

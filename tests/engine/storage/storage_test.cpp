@@ -228,14 +228,17 @@ TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
         const char* name;
         std::string held;
         std::vector<std::string> readOnly;
+        /// Whether the last text lies in a journal beside the file, with the journal's index.
+        bool isKilled = true;
     };
     const Case cases[] = {
         {"the index of a file that can only be read, locked whole", "save.db-shm", {"save.db"}},
+        {"a file with no journal that can only be read, locked whole", "save.db", {"save.db"}, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SaveStore().Set("GameData", "old");
-        SetAndDie(PathOf("save.db"), "GameData", "new");
+        if (test.isKilled) SetAndDie(PathOf("save.db"), "GameData", "new");
         const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
         {
             const HeldFile held(PathOf(test.held), 60, HeldFile::Way::Whole);
@@ -249,7 +252,7 @@ TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
         }
         EXPECT_TRUE(ReadFile(PathOf("save.db")) == stored);
         EXPECT_EQ(Logged("is damaged"), 0);
-        EXPECT_EQ(SaveStore().Get("GameData"), "new");
+        EXPECT_EQ(SaveStore().Get("GameData"), test.isKilled ? "new" : "old");
     }
 }
 
