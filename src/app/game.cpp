@@ -10,8 +10,10 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log_file.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "platform/deployment.h"
+#include "platform/sandbox/device/phone.h"
 #include "platform/sandbox/sandbox.h"
 
 namespace ember {
@@ -25,6 +27,7 @@ Game::Game(Options options)
     MountBuiltInContent();
     HoldDataFolder(options.dataFolder);
     StartLogFile();
+    OpenStores();
     RequireFreeSave();
     AddGameComponents(App<ComponentTypes>());
     sandbox::Install({options.sandboxSettings, options.scripted});
@@ -38,6 +41,14 @@ void Game::HoldDataFolder(const std::string& folder) {
     } catch (const FolderTaken& taken) {
         throw CannotStart(taken.what(), Translate("Boot_AlreadyRunning"));
     }
+}
+
+void Game::OpenStores() {
+    App<SaveStore>();
+    App<ProtectedStore>();
+    App<Preferences>();
+    App<sandbox::PhoneStorage>();
+    SaveStore::EndWaits();
 }
 
 void Game::RequireFreeSave() {

@@ -49,6 +49,9 @@ public:
 
 private:
     void HoldDataFolder(const std::string& folder);
+    /// Before the first scene, so that the wait for files that other programs hold is one, at the start, for all of
+    /// them. A store opened later would make its frame wait.
+    static void OpenStores();
     /// Played on any other state, the game would soon save that over the one the other program holds.
     static void RequireFreeSave();
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/game.h"
 #include "app/game_test.h"
@@ -22,6 +24,7 @@
 #include "platform/sandbox/analytics/records.h"
 #include "platform/sandbox/device/phone.h"
 #include "support/held_file.h"
+#include "support/killed_writer.h"
 #include "support/read_only.h"
 
 namespace ember {
@@ -42,6 +45,8 @@ protected:
 struct Writer {
     const char* name;
     std::function<void()> write;
+    /// A link beside a store is moved aside, to this name, and not used.
+    const char* asideName = nullptr;
 };
 
 void WriteAnalytics(sandbox::Service service) {
@@ -55,8 +60,8 @@ const Writer writers[] = {
     {"analytics/attribution.jsonl", [] { WriteAnalytics(sandbox::Service::Attribution); }},
     {"analytics/social.jsonl", [] { WriteAnalytics(sandbox::Service::Social); }},
     {"save.db", [] { GameSet::instance().SaveUserData(); }},
-    {"save.db-wal", [] { GameSet::instance().SaveUserData(); }},
-    {"save.db-shm", [] { GameSet::instance().SaveUserData(); }},
+    {"save.db-wal", [] { GameSet::instance().SaveUserData(); }, "save.db-wal.linked-1"},
+    {"save.db-shm", [] { GameSet::instance().SaveUserData(); }, "save.db-shm.linked-1"},
     {"sandbox.db", [] { App<sandbox::PhoneStorage>().Set("planted", "1"); }},
     {"preferences.db", [] { App<Preferences>().SetInt("planted", 1); }},
     {"protected.db", [] { App<ProtectedStore>().Set("planted", "1"); }},
@@ -86,7 +91,8 @@ TEST_F(DataFolderTest, NothingIsWrittenMadeOrChangedThroughALinkPlantedAtTheName
         struct stat status {};
         stat(target.c_str(), &status);
         EXPECT_EQ(status.st_mode & 0777, 0644U);
-        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/" + writer.name));
+        EXPECT_TRUE(
+            std::filesystem::is_symlink(folder.Path() + "/" + (writer.asideName ? writer.asideName : writer.name)));
     }
 }
 
@@ -155,21 +161,57 @@ TEST_F(DataFolderTest, ASaveThatAnotherProgramHoldsIsWaitedForAndElseTheGameTell
     EXPECT_EQ(Logged("Save_"), 0);
 }
 
-TEST_F(DataFolderTest, ASaveInAFolderThatCouldOnlyBeReadIsKeptAgainWithinAMinuteOfItsBeingGivenBack) {
+TEST_F(DataFolderTest, TheStartWaitsOnceForEveryStoreThatAnotherProgramHoldsAndTheGamePlays) {
     StartGame(R"({"isTeachCom": true, "Money": 70})");
+    App<ProtectedStore>().Set("Token", "t");
     Stop();
-    {
-        const ReadOnly readOnly(DataFolder(), {""});
-        if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
-        Restart();
-        EXPECT_EQ(Money(), 70);
-        SetMoney(80);
-        Wait(5);
+    std::vector<std::unique_ptr<HeldFile>> held;
+    for (const char* name : {"sandbox.db", "preferences.db", "protected.db"}) {
+        held.push_back(std::make_unique<HeldFile>(PathOf(name), 60));
+        ASSERT_TRUE(held.back()->IsHeld()) << name;
     }
-    Wait(60);
-    Stop();
+    const auto start = std::chrono::steady_clock::now();
     Restart();
-    EXPECT_EQ(Money(), 80);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited.count(), 2 * SaveStore::lockWaitSeconds);
+    EXPECT_EQ(App<ProtectedStore>().GetCondition(), SaveStore::Condition::InUse);
+    Wait(2);
+    EXPECT_EQ(Money(), 70);
+}
+
+/// Whatever lies beside the stores' files.
+TEST_F(DataFolderTest, ASaveInAFolderThatCouldOnlyBeReadIsKeptAgainWithinAMinuteOfItsBeingGivenBack) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "journals and indexes left by a kill" : "nothing beside");
+        const TemporaryFolder folder;
+        Start({.dataFolder = folder.Path(), .state = R"({"isTeachCom": true, "Money": 70})", .scene = "Game"});
+        Wait(1);
+        Stop();
+        for (const char* name : {"save.db", "sandbox.db"}) {
+            if (isKilled) SetAndDie(folder.Path() + "/" + name, "left by a kill", "1");
+        }
+        {
+            // As on a disk that can only be read: the folder and every file in it.
+            std::vector<std::string> names{""};
+            for (const std::string& file : ListFiles(folder.Path())) names.push_back(file);
+            const ReadOnly readOnly(folder.Path(), names);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            Start({.dataFolder = folder.Path(), .scene = "Game"});
+            Wait(1);
+            EXPECT_EQ(Money(), 70);
+            SetMoney(80);
+            Wait(5);
+        }
+        Wait(60);
+        EXPECT_FALSE(GameSet::instance().IsSaveFailing());
+        EXPECT_TRUE(App<sandbox::PhoneStorage>().Set("written", "1"));
+        Stop();
+        Start({.dataFolder = folder.Path(), .scene = "Game"});
+        Wait(1);
+        EXPECT_EQ(Money(), 80);
+        EXPECT_EQ(App<sandbox::PhoneStorage>().Get("written"), "1");
+        Stop();
+    }
 }
 
 TEST_F(DataFolderTest, ANewGameInAFolderThatCouldOnlyBeReadIsKeptWithinAMinuteOfItsBeingGivenBack) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "services/core/vx_tools.h"
 #include "services/server/vx_server.h"
 #include "services/services_test.h"
+#include "support/held_file.h"
 #include "support/local_server.h"
 
 namespace ember {
@@ -132,6 +134,33 @@ TEST_F(AccountTest, FailuresLeaveTheStoredAccountAsItWas) {
     EXPECT_THAT(Delete(), testing::StartsWith("DELETE_ACCOUNT_FAILED"));
     EXPECT_EQ(Stored(), stored);
     EXPECT_EQ(Sdk().GetCurrAccountInfo()->userID, stored[0]);
+}
+
+/// Past the start, when every store has been opened and waited for, another program holds one that keeps the account.
+TEST_F(AccountTest, ASignInWhoseAccountCannotBeKeptFailsAtOnceAndKeepsTheAccountBefore) {
+    Login(LOGIN_BY_GUESTER);
+    const Texts stored = Stored();
+    for (const char* file : {"protected.db", "preferences.db"}) {
+        SCOPED_TRACE(file);
+        Restart();
+        {
+            const HeldFile held(dataFolder.Path() + "/" + file, 60);
+            ASSERT_TRUE(held.IsHeld());
+            SaveStore::EndWaits();
+            App<Deployment>().serverUrl = server->Url();
+            StartSdk();
+            TakeEvents();
+            const auto start = std::chrono::steady_clock::now();
+            const LoginInfo login = Login(LOGIN_BY_GOOGLE);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "a frame waited";
+            EXPECT_EQ(NameOf(login.loginStatus), "LOGIN_STATUS_FAILED");
+            EXPECT_EQ(login.loginMsg, "the account cannot be kept on this device.");
+            EXPECT_THAT(TakeEventNames(), Contains("Login_Enter_Fail"));
+            EXPECT_FALSE(Sdk().GetCurrAccountInfo());
+        }
+        Restart();
+        EXPECT_EQ(Stored(), stored);
+    }
 }
 
 TEST_F(AccountTest, ASuccessWhoseAccountCannotBeKeptIsAFailureAndKeepsTheAccount) {

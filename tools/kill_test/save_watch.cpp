@@ -68,16 +68,18 @@ bool SaveWatch::AwaitWrite(int milliseconds) const {
 }
 
 std::optional<double> SaveWatch::Countdown() const {
-    return ReadCountdown(dataFolder);
-}
-
-double SaveWatch::CountdownLeftBehind() const {
+    // The running game keeps the file for itself, so it is read from a copy. The journal is copied first: what the
+    // game moves from it into the file meanwhile is the same in both.
     const TemporaryFolder copy;
-    for (const std::string& name : {database, journal}) {
+    for (const std::string& name : {journal, database}) {
         const auto bytes = ReadFile(dataFolder + "/" + name);
         if (bytes && !WriteFile(copy.Path() + "/" + name, *bytes)) throw std::runtime_error("cannot copy " + name);
     }
-    const auto countdown = ReadCountdown(copy.Path());
+    return ReadCountdown(copy.Path());
+}
+
+double SaveWatch::CountdownLeftBehind() const {
+    const auto countdown = Countdown();
     if (!countdown) throw std::runtime_error("the kill left no readable save");
     return *countdown;
 }

@@ -18,12 +18,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return store.Get(key).value_or(std::string(fallback));
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-    SetString(key, ToText(value));
+bool Preferences::SetInt(std::string_view key, int value) {
+    return SetString(key, ToText(value));
 }
 
-void Preferences::SetFloat(std::string_view key, float value) {
-    SetString(key, fmt::format("{}", value));  // As many digits as it takes to read the same float back.
+bool Preferences::SetFloat(std::string_view key, float value) {
+    return SetString(key, fmt::format("{}", value));  // As many digits as it takes to read the same float back.
 }
 
 }  // namespace ember

@@ -15,9 +15,10 @@ public:
     float GetFloat(std::string_view key, float fallback = 0);
     std::string GetString(std::string_view key, std::string_view fallback = {});
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value) { store.Set(key, value); }
+    /// False when the write failed, as on a full disk; the old value then stays.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value) { return store.Set(key, value); }
 
     bool Has(std::string_view key) { return store.Get(key).has_value(); }
     void Remove(std::string_view key) { store.Remove(key); }

@@ -29,8 +29,20 @@ bool MeansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// Whether another program has locked any part of the file for writing, as SQLite does while it writes, and as a
+/// program that takes the file for itself does.
+bool IsHeldForWriting(const std::string& path) {
+    const Descriptor file = OpenInFolder(path, O_RDONLY);
+    struct flock reading {};
+    reading.l_type = F_RDLCK;
+    reading.l_whence = SEEK_SET;
+    return file && fcntl(file.Get(), F_GETLK, &reading) == 0 && reading.l_type != F_UNLCK;
+}
+
 bool MeansBusy(int result) {
-    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+    // SQLite answers that its locking protocol failed when another program keeps it from the journal's index.
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_PROTOCOL;
 }
 
 /// SQLite gives its side files the permissions of the main one.
@@ -40,13 +52,42 @@ void CreateForOwnerOnly(const std::string& path) {
     if (file) fchmod(file.Get(), ownerOnly);
 }
 
+/// The files that SQLite keeps beside the file: the journal, the journal's index, and the journal of a rollback.
+constexpr const char* sideFileEnds[] = {"-wal", "-shm", "-journal"};
+
+/// A link, or a file that another name also reaches: a write through it would change what lies at the other name.
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return false;
+    return S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1);
+}
+
 /// SQLite would follow a link planted at the file's name, and make its side files beside whatever it leads to.
 bool IsLinkInTheWay(const std::string& path) {
-    for (const char* end : {"", "-wal", "-shm", "-journal"}) {
-        struct stat status {};
-        if (lstat((path + end).c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return true;
+    return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
+}
+
+/// The first of `path`.`kind`-1, -2 and so on at which nothing lies, not even a link.
+std::string NameAside(const std::string& path, std::string_view kind) {
+    std::string aside;
+    struct stat status {};
+    for (int n = 1; aside.empty() || lstat(aside.c_str(), &status) == 0; ++n) {
+        aside = fmt::format("{}.{}-{}", path, kind, n);
     }
-    return false;
+    return aside;
+}
+
+/// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
+/// so the link is moved aside, itself and not what it leads to, and the file is opened without it.
+void SetAsideLinksBeside(const std::string& path) {
+    for (const char* end : sideFileEnds) {
+        const std::string side = path + end;
+        if (!IsLink(side)) continue;
+        const std::string aside = NameAside(side, "linked");
+        if (std::rename(side.c_str(), aside.c_str()) == 0) {
+            Log::Warning(fmt::format("{} was a link, moved to {}", side, aside));
+        }
+    }
 }
 
 /// The data folder is followed once, here, so that SQLite may refuse any link on the way to the file.
@@ -161,20 +202,27 @@ bool SaveStore::Apply(std::span<const Change> changes) {
     return Written(applied);
 }
 
+void SaveStore::EndWaits() {
+    App<Wait>().isOver = true;
+}
+
 int SaveStore::OpenWhenFree() {
+    int result = Open();
+    Wait& wait = App<Wait>();
+    if (!MeansBusy(result) || wait.isOver) return result;
     // By the wall clock: the other program lets go in the world's time, whatever the run's clock says.
     using std::chrono::steady_clock;
-    const auto deadline = steady_clock::now() + std::chrono::duration<double>(lockWaitSeconds);
-    int result = Open();
-    for (; MeansBusy(result) && steady_clock::now() < deadline; result = Open()) {
+    if (!wait.end) wait.end = steady_clock::now() + std::chrono::milliseconds(static_cast<int>(lockWaitSeconds * 1000));
+    for (; MeansBusy(result) && steady_clock::now() < *wait.end; result = Open()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return result;
 }
 
 int SaveStore::Open() {
+    SetAsideLinksBeside(path);
     if (IsLinkInTheWay(path)) {
-        lastError = "a link stands in its place";
+        lastError = "a link, or a file that another name also reaches, stands in its place";
         return SQLITE_CANTOPEN;
     }
     MakeParentFolders(path);
@@ -219,22 +267,23 @@ int SaveStore::Connect(const std::string& name, int flags, const char* lockingMo
 }
 
 int SaveStore::ConnectToWrite() {
+    // Taken for itself before the journal is entered, the file keeps the journal's index in memory. Shared, the index
+    // is a file mapped into memory, and once the disk stops taking its writes, the next change to it kills the game.
+    // A full disk or a folder that cannot be written also has no room to make one, and the save must still load.
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-    const int result = Connect(path, flags, "PRAGMA locking_mode = NORMAL");
-    // Sharing the file takes an index beside it, for which a full disk or a folder that cannot be written has no room.
-    // The save must still load.
-    if (result != SQLITE_IOERR && result != SQLITE_FULL && result != SQLITE_CANTOPEN) return result;
     return Connect(path, flags, "PRAGMA locking_mode = EXCLUSIVE");
 }
 
 bool SaveStore::ReconnectToWrite() {
     nextWriteRetryTime = Seconds() + writeRetrySeconds;
+    SetAsideLinksBeside(path);
     if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
-    auto reading = std::move(database);
-    auto copy = std::move(readCopy);
+    // The connections of one process to a file share its locks and its journal's index: the one that reads would keep
+    // the file from being taken, and an index that it could only read from being written.
+    database.reset();
+    readCopy.reset();
     if (ConnectToWrite() != SQLITE_OK) {
-        database = std::move(reading);
-        readCopy = std::move(copy);
+        if (ConnectToRead() != SQLITE_OK) database.reset();
         return false;
     }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -264,6 +313,11 @@ bool SaveStore::MakeOnceFolderIsBack() {
 int SaveStore::ConnectToRead() {
     // Read alone, with no index made beside it, the file must hold every write, and it does while it has no journal.
     const bool hasJournal = PathExists(path + "-wal");
+    // Read as unchanging, the file is read past any lock: what another program holds of it may be newer than its bytes.
+    if (!hasJournal && IsHeldForWriting(path)) {
+        lastError = "another program holds it";
+        return SQLITE_BUSY;
+    }
     int result = ConnectToReadAt(path, hasJournal ? "mode=ro" : "immutable=1");
     // A journal needs an index, which SQLite cannot make in a folder that can only be read. A copy elsewhere can.
     if (result == SQLITE_CANTOPEN && hasJournal) result = ConnectToCopy();
@@ -309,8 +363,7 @@ int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> argu
 }
 
 bool SaveStore::MoveAside() const {
-    std::string aside;
-    for (int n = 1; aside.empty() || PathExists(aside); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    const std::string aside = NameAside(path, "damaged");
     if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
     std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
     RemoveFile(path + "-shm");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,8 +33,12 @@ public:
         InUse,
     };
 
-    /// How long the store waits at its opening for another program to let go of the file.
+    /// How long the stores wait at their opening for other programs to let go of their files: once, together, from
+    /// the first of them that waits.
     static constexpr double lockWaitSeconds = 5;
+    /// From now on a store that another program holds is answered at once, as in use: the start is over, and no frame
+    /// may wait.
+    static void EndWaits();
     /// While the file can only be read, how often a write tries to open it for writing again.
     static constexpr double writeRetrySeconds = 15;
 
@@ -57,18 +62,23 @@ public:
     const std::string& LastError() const { return lastError; }
 
 private:
+    /// The one wait of the stores of a run.
+    struct Wait {
+        std::optional<std::chrono::steady_clock::time_point> end;
+        bool isOver = false;
+    };
     struct Close {
         void operator()(sqlite3* database) const;
     };
 
     /// These give SQLite's result code.
     int Open();
-    /// Tries again while another program holds the file, for as long as the store waits.
+    /// Tries again while another program holds the file, for as long as the stores wait.
     int OpenWhenFree();
     /// `name` is the path, or a URI when `flags` say so.
     int Connect(const std::string& name, int flags, const char* lockingMode);
     int ConnectToWrite();
-    /// Once the file that could only be read can be written again. False leaves the store as it was.
+    /// Once the file that could only be read can be written again. False leaves the store reading it, as it was.
     bool ReconnectToWrite();
     /// Once the folder where the file could not be made lets it be made. False leaves the store as it was.
     bool MakeOnceFolderIsBack();

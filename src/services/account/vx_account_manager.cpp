@@ -32,11 +32,22 @@ std::string StoredUserId() {
     return VxTools::GetPlayerPrefsString(VxAccountManager::staticSaveKey_UserID);
 }
 
-void StoreAccount(const UserInfo& user) {
-    VxTools::SavePlayerPrefsString(VxAccountManager::staticSaveKey_UserID, user.userID);
-    App<ProtectedStore>().Set(VxAccountManager::staticSaveKey_Token, user.token);
-    VxTools::SavePlayerPrefsInt(VxAccountManager::staticSaveKey_UserType, static_cast<int>(user.loginType));
+/// False when it could not be kept, as when another program holds a store; the stored account then stays the one
+/// before, whose user goes with its token.
+bool StoreAccount(const UserInfo& user) {
+    ProtectedStore& tokens = App<ProtectedStore>();
+    const std::optional<std::string> token = tokens.Get(VxAccountManager::staticSaveKey_Token);
+    if (!tokens.Set(VxAccountManager::staticSaveKey_Token, user.token)) return false;
+    if (VxTools::SavePlayerPrefsString(VxAccountManager::staticSaveKey_UserID, user.userID) &&
+        VxTools::SavePlayerPrefsInt(VxAccountManager::staticSaveKey_UserType, static_cast<int>(user.loginType))) {
+        return true;
+    }
+    token ? tokens.Set(VxAccountManager::staticSaveKey_Token, *token)
+          : tokens.Remove(VxAccountManager::staticSaveKey_Token);
+    return false;
 }
+
+constexpr const char* accountNotKept = "the account cannot be kept on this device.";
 
 void Report(std::string_view event, VxLoginType type) {
     VxAnalyticsManager::Instance().TrackEvent(event, Names::VX_Account, VxAccountManager::GetLoginTypeString(type));
@@ -202,10 +213,11 @@ void VxAccountManager::ServerLoginCallback(bool succeeded, const std::string& me
                       .userID = data.user_id,
                       .token = data.token,
                       .firstLogin = data.first_login}};
-    if (succeeded) {
-        AdoptUser(result);
-        result.userInfo = *CurrUserInfo;
+    if (succeeded && !AdoptUser(result)) {
+        succeeded = false;
+        result = LoginInfo{LOGIN_STATUS_FAILED, accountNotKept, {.loginType = result.userInfo.loginType}};
     }
+    if (succeeded) result.userInfo = *CurrUserInfo;
 
     if (std::exchange(IsAutoBind, false)) {
         BindAccount(LOGIN_BY_GOOGLE_PLAY_GAMES_SERVICES_AUTO, VxBindType::NO_FORCE, "",
@@ -221,25 +233,26 @@ void VxAccountManager::ServerLoginCallback(bool succeeded, const std::string& me
     if (succeeded) VxAnalyticsManager::Instance().InitAdjust();
 }
 
-void VxAccountManager::AdoptUser(const LoginInfo& result) {
+bool VxAccountManager::AdoptUser(const LoginInfo& result) {
     const UserInfo& user = result.userInfo;
     const bool replacesAnother = VxTools::HasKey(staticSaveKey_UserID) && StoredUserId() != user.userID;
+    if (!StoreAccount(user)) return false;
     if (replacesAnother && user.loginType != LOGIN_BY_GUESTER && !mLoginNickName.empty()) {
         VxSDKManager::Instance().ShowToast(VxTools::GetSwitchAccoutToast(mLoginNickName));
     }
-    StoreAccount(user);
     CurrUserInfo = user;
     VxNativeInterface::Instance().sendUserInfo2Native(result);
     VxAnalyticsManager::Instance().SetUserId(user.userID);
 
     if (mLoginNickName.empty()) {
         AccountDetailByServer();
-        return;
+        return true;
     }
     CurrUserInfo->nickName = mLoginNickName;
     CurrUserInfo->photoUrl = mLoginPhotoUrl;
     CurrUserInfo->email = mLoginEmail;
     AccountUpdateByServer();
+    return true;
 }
 
 void VxAccountManager::OnAutoBound(LoginInfo result, const BindInfo& bind) {

@@ -49,7 +49,8 @@ private:
     void ThirdLoginCallback(const LoginInfo& info);
     void LoginByServer(const UserInfo& user);
     void ServerLoginCallback(bool succeeded, const std::string& message, const ServerBackLoginInfo& data);
-    void AdoptUser(const LoginInfo& result);
+    /// False when the account cannot be kept, and then nothing changes.
+    bool AdoptUser(const LoginInfo& result);
     void OnAutoBound(LoginInfo result, const BindInfo& bind);
     void FinishLogin(const LoginInfo& result) const;
 

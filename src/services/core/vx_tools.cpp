@@ -57,16 +57,16 @@ float VxTools::GetPlayerPrefsFloat(std::string_view key, float defaultValue) {
     return App<Preferences>().GetFloat(PrefixedKey(key), defaultValue);
 }
 
-void VxTools::SavePlayerPrefsString(std::string_view key, std::string_view value) {
-    App<Preferences>().SetString(PrefixedKey(key), value);
+bool VxTools::SavePlayerPrefsString(std::string_view key, std::string_view value) {
+    return App<Preferences>().SetString(PrefixedKey(key), value);
 }
 
-void VxTools::SavePlayerPrefsInt(std::string_view key, int value) {
-    App<Preferences>().SetInt(PrefixedKey(key), value);
+bool VxTools::SavePlayerPrefsInt(std::string_view key, int value) {
+    return App<Preferences>().SetInt(PrefixedKey(key), value);
 }
 
-void VxTools::SavePlayerPrefsFloat(std::string_view key, float value) {
-    App<Preferences>().SetFloat(PrefixedKey(key), value);
+bool VxTools::SavePlayerPrefsFloat(std::string_view key, float value) {
+    return App<Preferences>().SetFloat(PrefixedKey(key), value);
 }
 
 bool VxTools::HasKey(std::string_view key) {

@@ -23,9 +23,10 @@ public:
     static std::string GetPlayerPrefsString(std::string_view key, std::string_view defaultValue = {});
     static int GetPlayerPrefsInt(std::string_view key, int defaultValue = 0);
     static float GetPlayerPrefsFloat(std::string_view key, float defaultValue = 0);
-    static void SavePlayerPrefsString(std::string_view key, std::string_view value);
-    static void SavePlayerPrefsInt(std::string_view key, int value);
-    static void SavePlayerPrefsFloat(std::string_view key, float value);
+    /// False when the save failed.
+    static bool SavePlayerPrefsString(std::string_view key, std::string_view value);
+    static bool SavePlayerPrefsInt(std::string_view key, int value);
+    static bool SavePlayerPrefsFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     /// True the first time that an install asks about `key`, which gets no prefix.

@@ -24,6 +24,7 @@
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/held_file.h"
+#include "support/killed_writer.h"
 #include "support/read_only.h"
 
 namespace ember {
@@ -184,12 +185,7 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         App<SaveStore>().Set("GameData", "old");
         App<Preferences>().SetInt("Volume", 7);
         Restart();
-        if (test.isKilled && fork() == 0) {
-            SaveStore store;
-            store.Set("GameData", "new");
-            _exit(0);
-        }
-        wait(nullptr);
+        if (test.isKilled) SetAndDie(PathOf("save.db"), "GameData", "new");
         for (const std::string& file : test.removed) RemoveFile(PathOf(file));
         const std::string stored = test.isKilled ? "new" : "old";
         const std::string kept = test.canWrite ? "newer" : stored;
@@ -212,6 +208,32 @@ TEST_F(StorageTest, WhatCannotBeWrittenIsStillRead) {
         EXPECT_TRUE(App<SaveStore>().Set("GameData", "newest"));
         Restart();
     }
+}
+
+/// As a file system that turns read-only under the running game: what the store had open refuses its writes.
+TEST_F(StorageTest, FilesThatTurnReadOnlyWhileTheyAreOpenFailTheWritesAndTheRunGoesOn) {
+    SaveStore().Set("GameData", "old");
+    SetAndDie(PathOf("save.db"), "GameData", "new");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveStore store;
+        const bool before = store.Set("GameData", "newer");
+        std::vector<std::string> names{""};
+        for (const std::string& file : ListFiles(dataFolder.Path())) names.push_back(file);
+        std::optional<ReadOnly> readOnly(std::in_place, dataFolder.Path(), names);
+        if (!readOnly->Binds()) _exit(3);
+        const bool meanwhile = store.Set("GameData", "lost") || store.Set("GameData", "lost");
+        const bool read = store.Get("GameData") == "newer";
+        readOnly.reset();
+        _exit(before && !meanwhile && read && store.Set("GameData", "newest") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "nothing here can make a file read-only";
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SaveStore().Get("GameData"), "newest");
 }
 
 TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
@@ -260,6 +282,41 @@ TEST_F(StorageTest, AFileThatAnotherProgramHoldsIsWaitedForAndElseLeftAlone) {
     EXPECT_EQ(ReadFile(PathOf("save.db")), stored);
     EXPECT_EQ(Logged("is damaged"), 0);
     EXPECT_EQ(SaveStore().Get("GameData"), "new");
+}
+
+/// Whatever another program holds of the file, the store takes it for in use, neither reads past the hold nor calls the
+/// file damaged.
+TEST_F(StorageTest, WhatAnotherProgramHoldsOfTheFileIsInUse) {
+    struct Case {
+        const char* name;
+        std::string held;
+        std::vector<std::string> readOnly;
+        /// Whether the last text lies in a journal beside the file, with the journal's index.
+        bool isKilled = true;
+    };
+    const Case cases[] = {
+        {"the index of a file that can only be read, locked whole", "save.db-shm", {"save.db"}},
+        {"a file with no journal that can only be read, locked whole", "save.db", {"save.db"}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SaveStore().Set("GameData", "old");
+        if (test.isKilled) SetAndDie(PathOf("save.db"), "GameData", "new");
+        const std::optional<std::string> stored = ReadFile(PathOf("save.db"));
+        {
+            const HeldFile held(PathOf(test.held), 60, HeldFile::Way::Whole);
+            ASSERT_TRUE(held.IsHeld());
+            const ReadOnly readOnly(dataFolder.Path(), test.readOnly);
+            if (!readOnly.Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
+            SaveStore store;
+            EXPECT_EQ(store.GetCondition(), Condition::InUse);
+            EXPECT_EQ(store.Get("GameData"), std::nullopt);
+            EXPECT_FALSE(store.Set("GameData", "newer"));
+        }
+        EXPECT_TRUE(ReadFile(PathOf("save.db")) == stored);
+        EXPECT_EQ(Logged("is damaged"), 0);
+        EXPECT_EQ(SaveStore().Get("GameData"), test.isKilled ? "new" : "old");
+    }
 }
 
 TEST_F(StorageTest, AFileIsNeverWrittenThroughALinkPlantedInItsWay) {
@@ -363,6 +420,56 @@ TEST_F(StorageTest, AReplacedFileReachesTheDiskBeforeItTakesItsNameAndItsFolderA
     const ino_t written = FileNumberAt(path);
     EXPECT_THAT(syncs, testing::Contains(Sync{written, old}));
     EXPECT_THAT(syncs, testing::Contains(Sync{FileNumberAt(dataFolder.Path()), written}));
+}
+
+/// A symbolic link, or another name of a file elsewhere, at the name of a file beside the store.
+TEST_F(StorageTest, ALinkAtTheNameOfAFileBesideTheStoreIsMovedAsideAndTheStoreIsPlayed) {
+    const std::string elsewhere = PathOf("elsewhere");
+    ASSERT_TRUE(WriteFile(elsewhere, "elsewhere"));
+    for (const bool isHard : {false, true}) {
+        for (const char* end : {"-wal", "-shm", "-journal"}) {
+            SCOPED_TRACE(fmt::format("{}{}", isHard ? "hard " : "", end));
+            SaveStore().Set("GameData", end);
+            const std::string side = PathOf("save.db") + end;
+            ASSERT_EQ(isHard ? link(elsewhere.c_str(), side.c_str()) : symlink(elsewhere.c_str(), side.c_str()), 0);
+            {
+                SaveStore store;
+                EXPECT_EQ(store.GetCondition(), Condition::Sound);
+                EXPECT_EQ(store.Get("GameData"), end);
+                EXPECT_TRUE(store.Set("GameData", "new"));
+            }
+            EXPECT_EQ(std::filesystem::is_symlink(side + ".linked-1"), !isHard);
+            EXPECT_TRUE(std::filesystem::equivalent(side + ".linked-1", elsewhere));
+            RemoveFile(side + ".linked-1");
+            EXPECT_EQ(SaveStore().Get("GameData"), "new");
+            EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
+        }
+    }
+    EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+/// Another name that reaches a store's own file, as a hard link does: the file is not used, so never written.
+TEST_F(StorageTest, AFileThatAnotherNameAlsoReachesIsLeftAlone) {
+    App<SaveStore>().Set("GameData", "old");
+    App<ProtectedStore>().Set("Token", "old");
+    Restart();
+    for (const char* name : {"save.db", "protected.db"}) {
+        SCOPED_TRACE(name);
+        chmod(PathOf(name).c_str(), 0644);
+        ASSERT_EQ(link(PathOf(name).c_str(), PathOf(std::string(name) + " elsewhere").c_str()), 0);
+    }
+    const std::optional<std::string> stored = ReadFile(PathOf("save.db")), token = ReadFile(PathOf("protected.db"));
+    EXPECT_EQ(App<SaveStore>().GetCondition(), Condition::Unavailable);
+    EXPECT_FALSE(App<SaveStore>().Set("GameData", "new"));
+    EXPECT_EQ(App<ProtectedStore>().GetCondition(), Condition::Unavailable);
+    EXPECT_FALSE(App<ProtectedStore>().Set("Token", "new"));
+    Restart();
+    EXPECT_TRUE(ReadFile(PathOf("save.db")) == stored);
+    EXPECT_TRUE(ReadFile(PathOf("protected.db")) == token);
+    struct stat status {};
+    stat(PathOf("protected.db").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0644U);
+    EXPECT_EQ(Logged("is damaged"), 0);
 }
 
 TEST_F(StorageTest, AFolderThatThePlayerLinkedElsewhereIsWrittenWhereTheLinkLeads) {
