@@ -490,6 +490,26 @@ TEST_F(Delivery, ClosingAnOrderAloneTakesNoMoreWorkInALongerLedger) {
     EXPECT_LE(perClosing[500], perClosing[50] + perClosing[50] / 2);
 }
 
+TEST_F(Delivery, AProductThatStaysOwnedKeepsOnlyItsLastClosedOrderOnRecord) {
+    Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"startFailure": "AppNotKnown"}})"});
+    sandbox::Ledger& ledger = App<sandbox::Ledger>();
+    const Product subscription{.id = "com.emberloftsaga.subscription1", .type = ProductType::Subscription};
+    std::vector<sandbox::Ledger::Closing> closings;
+    for (int i = 0; i < 4; ++i) closings.push_back({ledger.Pay(subscription, "", "")->id, true});
+    // Alone, two together, and the last again, as a restore hands it over.
+    ledger.Close({closings.data(), 1});
+    ledger.Close({closings.data() + 1, 2});
+    ledger.Close({closings.data() + 3, 1});
+    ledger.Close({closings.data() + 3, 1});
+    for (int run = 0; run < 2; ++run) {
+        const auto& orders = App<sandbox::Ledger>().Orders();
+        ASSERT_EQ(orders.size(), 1u) << "restart " << run;
+        EXPECT_EQ(std::tuple(orders.front().id, orders.front().isOpen), std::tuple(closings.back().orderId, false))
+            << "restart " << run;
+        Restart();
+    }
+}
+
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
     // Also after a run whose store did not start, and so could not say which orders it holds, and behind a thousand
     // orders remembered after it.
