@@ -13,6 +13,19 @@ size_t ember::AllocationCount() {
     return allocations;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+
+// The sanitizer's own `operator new` finds a `delete` that does not match its `new`, which is worth more than a count.
+bool ember::AreAllocationsCounted() {
+    return false;
+}
+
+#else
+
+bool ember::AreAllocationsCounted() {
+    return true;
+}
+
 // The array and non-throwing forms go through these.
 void* operator new(size_t size) {
     ++allocations;
@@ -27,3 +40,5 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
+
+#endif

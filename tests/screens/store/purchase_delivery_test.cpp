@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "allocation_count.h"
 #include "app/game_test.h"
 #include "app/init_ui.h"
 #include "battle/game_manager.h"
@@ -469,6 +470,46 @@ TEST_F(Delivery, ClosingOrdersWritesTheLedgerAndTheOwedListInProportionToThem) {
     }
 }
 
+TEST_F(Delivery, ClosingAnOrderAloneTakesNoMoreWorkInALongerLedger) {
+    // A store that starts after loading closes each order alone, so a closing that visits every order makes such a
+    // start quadratic in them. What a closing allocates grows with what it visits.
+    if (!AreAllocationsCounted()) GTEST_SKIP() << "This build does not count allocations.";
+    const Product jade{.id = "com.emberloftsaga.soulstones1"};
+    std::map<int, size_t> perClosing;
+    for (const int count : {50, 500}) {
+        // The store does not start, so that the game closes none of the orders.
+        Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"startFailure": "AppNotKnown"}})"});
+        sandbox::Ledger& ledger = App<sandbox::Ledger>();
+        std::vector<sandbox::Ledger::Closing> closings;
+        for (int i = 0; i < count; ++i) closings.push_back({ledger.Pay(jade, "", "")->id});
+        const size_t before = AllocationCount();
+        for (const sandbox::Ledger::Closing& closing : closings) ledger.Close({&closing, 1});
+        perClosing[count] = (AllocationCount() - before) / count;
+        ASSERT_THAT(ledger.Orders(), testing::IsEmpty()) << count;
+    }
+    EXPECT_LE(perClosing[500], perClosing[50] + perClosing[50] / 2);
+}
+
+TEST_F(Delivery, AProductThatStaysOwnedKeepsOnlyItsLastClosedOrderOnRecord) {
+    Start({.state = R"({"isTeachCom": true})", .sandbox = R"({"store": {"startFailure": "AppNotKnown"}})"});
+    sandbox::Ledger& ledger = App<sandbox::Ledger>();
+    const Product subscription{.id = "com.emberloftsaga.subscription1", .type = ProductType::Subscription};
+    std::vector<sandbox::Ledger::Closing> closings;
+    for (int i = 0; i < 4; ++i) closings.push_back({ledger.Pay(subscription, "", "")->id, true});
+    // Alone, two together, and the last again, as a restore hands it over.
+    ledger.Close({closings.data(), 1});
+    ledger.Close({closings.data() + 1, 2});
+    ledger.Close({closings.data() + 3, 1});
+    ledger.Close({closings.data() + 3, 1});
+    for (int run = 0; run < 2; ++run) {
+        const auto& orders = App<sandbox::Ledger>().Orders();
+        ASSERT_EQ(orders.size(), 1u) << "restart " << run;
+        EXPECT_EQ(std::tuple(orders.front().id, orders.front().isOpen), std::tuple(closings.back().orderId, false))
+            << "restart " << run;
+        Restart();
+    }
+}
+
 TEST_F(Delivery, ASaveThatRemembersAnOrderKeepsItFromPayingAgain) {
     // Also after a run whose store did not start, and so could not say which orders it holds, and behind a thousand
     // orders remembered after it.
@@ -534,7 +575,8 @@ TEST_F(Delivery, ALedgerStoredInOneEntryIsStillHeardAndMovesIntoEntriesOfItsOwn)
         EXPECT_EQ(User().Jade, 2000u) << "restart " << run;
         const auto& orders = App<sandbox::Ledger>().Orders();
         ASSERT_EQ(orders.size(), 1u) << "restart " << run;
-        EXPECT_EQ(std::tuple(orders[0].id, orders[0].isOpen), std::tuple("SBX.1-0001", false)) << "restart " << run;
+        EXPECT_EQ(std::tuple(orders.front().id, orders.front().isOpen), std::tuple("SBX.1-0001", false))
+            << "restart " << run;
     }
     EXPECT_FALSE(App<sandbox::PhoneStorage>().Get("ledger"));
     EXPECT_THAT(App<sandbox::Ledger>().Pay({.id = "com.emberloftsaga.soulstones1"}, "", "")->id,

@@ -83,7 +83,7 @@ void DesktopStore::List(const ProductDefinitions& definitions) {
 }
 
 void DesktopStore::RefreshReceipts(std::optional<std::string_view> productId) {
-    const std::vector<Ledger::Order>& orders = App<Ledger>().Orders();
+    const std::list<Ledger::Order>& orders = App<Ledger>().Orders();
     for (Product& product : products) {
         if (productId && product.id != *productId) continue;
         const auto order = std::ranges::find(orders, product.id, &Ledger::Order::productId);
@@ -127,7 +127,7 @@ void DesktopStore::Pay(const Product& product, std::string_view outcome) {
 }
 
 void DesktopStore::DeliverAll(bool open) {
-    for (const Ledger::Order& order : std::vector(App<Ledger>().Orders())) {
+    for (const Ledger::Order& order : std::list(App<Ledger>().Orders())) {
         if (order.isOpen == open) Deliver(order, true);
     }
 }

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/clock.h"
@@ -49,31 +49,6 @@ std::string ReceiptOf(const std::string& id, const std::string& productId, const
     return Json::Object({{"Store", "Sandbox"}, {"TransactionID", id}, {"Payload", payload.Dump()}}).Dump();
 }
 
-/// The orders by id, and the closed ones by product, indexed once, so that closing many orders together takes no
-/// longer than reading them. It holds views into the orders, which must not change while it lives.
-class OrderIndex {
-public:
-    explicit OrderIndex(const std::vector<Ledger::Order>& orders) {
-        for (const Ledger::Order& order : orders) {
-            byId.emplace(order.id, &order);
-            if (!order.isOpen) closedByProduct[order.productId].push_back(order.id);
-        }
-    }
-
-    const Ledger::Order* Find(std::string_view id) const {
-        const auto found = byId.find(id);
-        return found == byId.end() ? nullptr : found->second;
-    }
-    std::span<const std::string_view> ClosedOf(std::string_view productId) const {
-        const auto found = closedByProduct.find(productId);
-        return found == closedByProduct.end() ? std::span<const std::string_view>() : found->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, const Ledger::Order*> byId;
-    std::unordered_map<std::string_view, std::vector<std::string_view>> closedByProduct;
-};
-
 /// Runs `read`: a damaged part of the ledger takes no other part with it.
 template <typename Read>
 void Tolerating(std::string_view part, Read read) {
@@ -90,8 +65,7 @@ Ledger::Ledger() : keys(entryPrefix) {
     PhoneStorage& storage = App<PhoneStorage>();
     const auto keep = [this](const Json& stored, std::string entry) {
         Order order = Read(stored);
-        if (!entries.try_emplace(order.id, std::move(entry)).second) return;
-        orders.push_back(std::move(order));
+        if (!places.contains(order.id)) Keep(std::move(entry), std::move(order));
     };
     const std::vector<std::pair<std::string, std::string>> stored = storage.Entries(entryPrefix);
     keys.After(stored);
@@ -127,37 +101,50 @@ void Ledger::Close(std::span<const Closing> closings) {
 }
 
 Ledger::Settlement Ledger::Settle(std::span<const Closing> closings) {
-    const OrderIndex index(orders);
     Settlement settlement;
     for (const auto& [orderId, staysOwned] : closings) {
-        const Order* const found = index.Find(orderId);
-        if (!found || !settlement.leaving.insert(orderId).second) continue;
+        const auto found = places.find(orderId);
+        if (found == places.end() || !settlement.leaving.insert(orderId).second) continue;
+        const Order& order = *found->second.order;
         // Only an order that stays owned is on record once closed, and the one closed last replaces the others.
-        for (const std::string_view id : index.ClosedOf(found->productId)) settlement.leaving.emplace(id);
-        std::erase_if(settlement.owned, [&](const auto& owned) { return owned.second.productId == found->productId; });
+        for (const std::string& id : ClosedOf(order.productId)) settlement.leaving.insert(id);
+        std::erase_if(settlement.owned, [&](const auto& owned) { return owned.second.productId == order.productId; });
         if (!staysOwned) continue;
-        Order& closed = settlement.owned.emplace_back(keys.Next(), *found).second;
+        Order& closed = settlement.owned.emplace_back(keys.Next(), order).second;
         closed.isOpen = false;
     }
     return settlement;
 }
 
+std::span<const std::string> Ledger::ClosedOf(const std::string& productId) const {
+    const auto found = closedOf.find(productId);
+    return found == closedOf.end() ? std::span<const std::string>() : found->second;
+}
+
 std::vector<SaveStore::Change> Ledger::ChangesOf(const Settlement& settlement) const {
     std::vector<SaveStore::Change> changes;
-    for (const std::string& id : settlement.leaving) changes.push_back({entries.at(id), std::nullopt});
+    for (const std::string& id : settlement.leaving) changes.push_back({places.at(id).entry, std::nullopt});
     for (const auto& [entry, order] : settlement.owned) changes.push_back({entry, Write(order)});
     return changes;
 }
 
 void Ledger::Enact(Settlement settlement) {
-    std::erase_if(orders, [&](const Order& order) { return settlement.leaving.contains(order.id); });
-    for (const std::string& id : settlement.leaving) entries.erase(id);
+    for (const std::string& id : settlement.leaving) Forget(id);
     for (auto& [entry, order] : settlement.owned) Keep(std::move(entry), std::move(order));
 }
 
 void Ledger::Keep(std::string entry, Order order) {
-    entries.insert_or_assign(order.id, std::move(entry));
+    if (!order.isOpen) closedOf[order.productId].push_back(order.id);
     orders.push_back(std::move(order));
+    places.insert_or_assign(orders.back().id, Place{std::move(entry), std::prev(orders.end())});
+}
+
+void Ledger::Forget(const std::string& id) {
+    const auto place = places.find(id);
+    const Order& order = *place->second.order;
+    if (!order.isOpen) std::erase(closedOf[order.productId], id);
+    orders.erase(place->second.order);
+    places.erase(place);
 }
 
 bool Ledger::Store(std::vector<SaveStore::Change> changes) {
@@ -165,7 +152,8 @@ bool Ledger::Store(std::vector<SaveStore::Change> changes) {
         std::unordered_set<std::string> written;
         for (const auto& [key, value] : changes) written.insert(key);
         for (const Order& order : orders) {
-            if (!written.contains(entries.at(order.id))) changes.push_back({entries.at(order.id), Write(order)});
+            const std::string& entry = places.at(order.id).entry;
+            if (!written.contains(entry)) changes.push_back({entry, Write(order)});
         }
         changes.push_back({std::string(orderCountKey), ToText(orderCount)});
         changes.push_back({std::string(oldLedgerKey), std::nullopt});
