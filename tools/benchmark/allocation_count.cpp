@@ -13,7 +13,13 @@ size_t ember::AllocationCount() {
     return allocations;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+// g++ says so with a macro of its own, clang through `__has_feature`.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(EMBER_ADDRESS_SANITIZER)
 
 // The sanitizer's own `operator new` finds a `delete` that does not match its `new`, which is worth more than a count.
 bool ember::AreAllocationsCounted() {
