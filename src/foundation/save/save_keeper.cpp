@@ -167,10 +167,10 @@ void SaveKeeper::AnnounceIfKept(const UserData& user) const {
     for (const Action& listener : keptListeners) listener();
 }
 
-/// A state whose tutorial is unfinished is dropped at the next start, and so is a good copy of it: the good copy that
-/// was asked for waits for the end of the tutorial.
+/// A state whose tutorial is unfinished is dropped at the next start, and so would a good copy of it be: the good copy,
+/// asked for or due by the clock, waits for the end of the tutorial, and is then taken at once.
 bool SaveKeeper::IsGoodCopyWanted(const UserData& user) const {
-    return (isGoodCopyDue && user.isTeachCom) || Now() >= nextGoodCopyTime;
+    return user.isTeachCom && (isGoodCopyDue || Now() >= nextGoodCopyTime);
 }
 
 LoadedState SaveKeeper::LoadGoodCopy(bool& isUnreadable) {
@@ -205,7 +205,7 @@ void SaveKeeper::RefreshGoodCopy(const UserData& user, std::string_view text) {
         return;
     }
     if (WriteFile(DataPath(goodCopyName), text)) {
-        isGoodCopyDue = isGoodCopyDue && !user.isTeachCom;
+        isGoodCopyDue = false;
         goodCopyProgress = progress;
     } else {
         _QelLog::Warning(goodCopyName, "cannot be written");

@@ -427,6 +427,19 @@ TEST_F(SaveTest, TheGoodCopyIsTakenAfterAMinuteOfPlayAndThenEveryTenMinutes) {
     EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 90);
 }
 
+TEST_F(SaveTest, TheFirstGoodCopyWaitsForTheEndOfTheTutorial) {
+    StartUp();
+    NoticesOver(90);
+    User().isTeachCom = true;
+    User().Money = 70;
+    NoticesOver(1);
+    NextRun();
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(70, true));
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
+}
+
 TEST_F(SaveTest, AStateThatNeverPlaysAMinuteLeavesTheGoodCopyAlone) {
     StartWith(R"("Money": 70)");
     NoticesOver(60);
