@@ -141,10 +141,11 @@ LoadedState SaveKeeper::Load() {
     // Also when the store is merely empty: an earlier run may have replaced a damaged one and ended before it saved.
     bool wasCopyUnreadable = false;
     LoadedState copy = LoadGoodCopy(wasCopyUnreadable);
-    if (copy.user) {
-        goodCopyProgress = Progress::Of(*copy.user);
+    if (copy.user) goodCopyProgress = Progress::Of(*copy.user);
+    // A copy taken during the tutorial, as earlier versions took one, is dropped at the start as its state would be.
+    if (goodCopyProgress.isTutorialDone) {
         Tell("Save_Restored");
-    } else if (unreadable || wasCopyUnreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
+    } else if (unreadable || wasCopyUnreadable || copy.user || store.GetCondition() == SaveStore::Condition::Replaced) {
         Tell("Save_StartedAnew");
     }
     return copy;

@@ -440,6 +440,15 @@ TEST_F(SaveTest, TheFirstGoodCopyWaitsForTheEndOfTheTutorial) {
     EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
 }
 
+TEST_F(SaveTest, AGoodCopyOfAnUnfinishedTutorialIsNoBackup) {
+    // As the last version took one after a minute of the tutorial.
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), R"({"isTeachCom": false, "Money": 70})"));
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(0, false));
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
+}
+
 TEST_F(SaveTest, AStateThatNeverPlaysAMinuteLeavesTheGoodCopyAlone) {
     StartWith(R"("Money": 70)");
     NoticesOver(60);
