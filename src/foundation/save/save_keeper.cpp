@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,13 +80,23 @@ LoadedState ReadState(std::string_view text) {
     return loaded;
 }
 
-/// As every file of the data folder is read: never through a link planted in its place.
-std::optional<std::string> ReadGoodCopy() {
-    const Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY);
+/// As every file of the data folder is opened: never through a link planted in its place. Nor is what is no file read,
+/// as a pipe, whose reading would wait for a writer as long as the game runs.
+Descriptor OpenGoodCopy() {
+    Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY | O_NONBLOCK);
+    struct stat found {};
     if (!file) {
         if (errno == ELOOP) _QelLog::Warning(SaveKeeper::goodCopyName, "is a link, and is not followed");
-        return std::nullopt;
+    } else if (fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) {
+        _QelLog::Warning(SaveKeeper::goodCopyName, "is not a file, and is not read");
+        file = Descriptor();
     }
+    return file;
+}
+
+std::optional<std::string> ReadGoodCopy() {
+    const Descriptor file = OpenGoodCopy();
+    if (!file) return std::nullopt;
     std::string bytes;
     std::array<char, 1 << 16> block{};
     ssize_t size = 0;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -283,6 +284,14 @@ TEST_F(SaveTest, AGoodCopyIsNotReadThroughALink) {
     EXPECT_EQ(User().Money, 0);
     EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
     EXPECT_EQ(Logged("is a link, and is not followed"), 1);
+}
+
+TEST_F(SaveTest, APipeAtTheGoodCopysNameIsNotReadAndGivesWayToTheCopy) {
+    ASSERT_EQ(mkfifo(PathOf(SaveKeeper::goodCopyName).c_str(), 0600), 0);
+    StartWith(R"("Money": 70)");
+    NoticesOver(60);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
+    EXPECT_EQ(Logged("is not a file, and is not read"), 1);
 }
 
 TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
