@@ -125,9 +125,11 @@ bool SetAside(std::string_view text) {
 
 }  // namespace
 
-/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state.
+/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state. A
+/// state whose tutorial is unfinished has none: the start drops it.
 SaveKeeper::Progress SaveKeeper::Progress::Of(const UserData& user) {
-    return {user.isTeachCom, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
+    if (!user.isTeachCom) return {};
+    return {true, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
             std::clamp(user.UnlockedWeaponLevel, 0, static_cast<int>(Tables().SwordList.size()) - 1)};
 }
 

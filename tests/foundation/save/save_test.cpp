@@ -451,11 +451,17 @@ TEST_F(SaveTest, TheFirstGoodCopyWaitsForTheEndOfTheTutorial) {
 
 TEST_F(SaveTest, AGoodCopyOfAnUnfinishedTutorialIsNoBackup) {
     // As the last version took one after a minute of the tutorial.
-    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName), R"({"isTeachCom": false, "Money": 70})"));
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName),
+                          R"({"isTeachCom": false, "Money": 70, "NowPassLevel": 4, "MaxPassLevel": 3})"));
     Store("{broken");
     StartUp();
     EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(0, false));
     EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
+
+    // Nor does it hold back the copy of a new tutorial's end, which has won fewer levels.
+    User().isTeachCom = true;
+    NoticesOver(60);
+    EXPECT_TRUE(StateFromJson(ReadFile(PathOf(SaveKeeper::goodCopyName)).value()).user->isTeachCom);
 }
 
 TEST_F(SaveTest, AStateThatNeverPlaysAMinuteLeavesTheGoodCopyAlone) {
