@@ -155,7 +155,8 @@ LoadedState SaveKeeper::Load() {
     bool wasCopyUnreadable = false;
     LoadedState copy = LoadGoodCopy(wasCopyUnreadable);
     if (copy.user) goodCopyProgress = Progress::Of(*copy.user);
-    // A copy taken during the tutorial, as earlier versions took one, is dropped at the start as its state would be.
+    // A copy taken during the tutorial, as earlier versions took them, is dropped at the start as its state would be,
+    // and the player starts anew.
     if (goodCopyProgress.isTutorialDone) {
         Tell("Save_Restored");
     } else if (unreadable || wasCopyUnreadable || copy.user || store.GetCondition() == SaveStore::Condition::Replaced) {
