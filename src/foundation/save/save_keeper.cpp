@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,13 +80,23 @@ LoadedState ReadState(std::string_view text) {
     return loaded;
 }
 
-/// As every file of the data folder is read: never through a link planted in its place.
-std::optional<std::string> ReadGoodCopy() {
-    const Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY);
+/// As every file of the data folder is opened: never through a link planted in its place. Nor is what is no file read,
+/// as a pipe, whose reading would wait for a writer as long as the game runs.
+Descriptor OpenGoodCopy() {
+    Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY | O_NONBLOCK);
+    struct stat found {};
     if (!file) {
         if (errno == ELOOP) _QelLog::Warning(SaveKeeper::goodCopyName, "is a link, and is not followed");
-        return std::nullopt;
+    } else if (fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) {
+        _QelLog::Warning(SaveKeeper::goodCopyName, "is not a file, and is not read");
+        file = Descriptor();
     }
+    return file;
+}
+
+std::optional<std::string> ReadGoodCopy() {
+    const Descriptor file = OpenGoodCopy();
+    if (!file) return std::nullopt;
     std::string bytes;
     std::array<char, 1 << 16> block{};
     ssize_t size = 0;
@@ -114,9 +125,11 @@ bool SetAside(std::string_view text) {
 
 }  // namespace
 
-/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state.
+/// Within the limits that the repair keeps, since a copy read as it is would otherwise stay ahead of every state. A
+/// state whose tutorial is unfinished has none: the start drops it.
 SaveKeeper::Progress SaveKeeper::Progress::Of(const UserData& user) {
-    return {user.isTeachCom, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
+    if (!user.isTeachCom) return {};
+    return {true, std::clamp(user.MaxPassLevel, 0, UserData::highestPassLevel),
             std::clamp(user.UnlockedWeaponLevel, 0, static_cast<int>(Tables().SwordList.size()) - 1)};
 }
 
@@ -141,10 +154,12 @@ LoadedState SaveKeeper::Load() {
     // Also when the store is merely empty: an earlier run may have replaced a damaged one and ended before it saved.
     bool wasCopyUnreadable = false;
     LoadedState copy = LoadGoodCopy(wasCopyUnreadable);
-    if (copy.user) {
-        goodCopyProgress = Progress::Of(*copy.user);
+    if (copy.user) goodCopyProgress = Progress::Of(*copy.user);
+    // A copy taken during the tutorial, as earlier versions took them, is dropped at the start as its state would be,
+    // and the player starts anew.
+    if (goodCopyProgress.isTutorialDone) {
         Tell("Save_Restored");
-    } else if (unreadable || wasCopyUnreadable || store.GetCondition() == SaveStore::Condition::Replaced) {
+    } else if (unreadable || wasCopyUnreadable || copy.user || store.GetCondition() == SaveStore::Condition::Replaced) {
         Tell("Save_StartedAnew");
     }
     return copy;
@@ -167,10 +182,10 @@ void SaveKeeper::AnnounceIfKept(const UserData& user) const {
     for (const Action& listener : keptListeners) listener();
 }
 
-/// A state whose tutorial is unfinished is dropped at the next start, and so is a good copy of it: the good copy that
-/// was asked for waits for the end of the tutorial.
+/// A state whose tutorial is unfinished is dropped at the next start, and so would a good copy of it be: the good copy,
+/// asked for or due by the clock, waits for the end of the tutorial, and is then taken at once.
 bool SaveKeeper::IsGoodCopyWanted(const UserData& user) const {
-    return (isGoodCopyDue && user.isTeachCom) || Now() >= nextGoodCopyTime;
+    return user.isTeachCom && (isGoodCopyDue || Now() >= nextGoodCopyTime);
 }
 
 LoadedState SaveKeeper::LoadGoodCopy(bool& isUnreadable) {
@@ -205,7 +220,7 @@ void SaveKeeper::RefreshGoodCopy(const UserData& user, std::string_view text) {
         return;
     }
     if (WriteFile(DataPath(goodCopyName), text)) {
-        isGoodCopyDue = isGoodCopyDue && !user.isTeachCom;
+        isGoodCopyDue = false;
         goodCopyProgress = progress;
     } else {
         _QelLog::Warning(goodCopyName, "cannot be written");

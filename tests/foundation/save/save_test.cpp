@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -285,6 +286,14 @@ TEST_F(SaveTest, AGoodCopyIsNotReadThroughALink) {
     EXPECT_EQ(Logged("is a link, and is not followed"), 1);
 }
 
+TEST_F(SaveTest, APipeAtTheGoodCopysNameIsNotReadAndGivesWayToTheCopy) {
+    ASSERT_EQ(mkfifo(PathOf(SaveKeeper::goodCopyName).c_str(), 0600), 0);
+    StartWith(R"("Money": 70)");
+    NoticesOver(60);
+    EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 70);
+    EXPECT_EQ(Logged("is not a file, and is not read"), 1);
+}
+
 TEST_F(SaveTest, ASaveIsKeptOnceTheStoreAndTheGoodCopyHoldAFinishedTutorial) {
     struct Case {
         const char* name;
@@ -425,6 +434,34 @@ TEST_F(SaveTest, TheGoodCopyIsTakenAfterAMinuteOfPlayAndThenEveryTenMinutes) {
     EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 80);
     NoticesOver(5);
     EXPECT_EQ(MoneyIn(ReadFile(PathOf(SaveKeeper::goodCopyName))), 90);
+}
+
+TEST_F(SaveTest, TheFirstGoodCopyWaitsForTheEndOfTheTutorial) {
+    StartUp();
+    NoticesOver(90);
+    User().isTeachCom = true;
+    User().Money = 70;
+    NoticesOver(1);
+    NextRun();
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(70, true));
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_Restored")));
+}
+
+TEST_F(SaveTest, AGoodCopyOfAnUnfinishedTutorialIsNoBackup) {
+    // As the last version took one after a minute of the tutorial.
+    ASSERT_TRUE(WriteFile(PathOf(SaveKeeper::goodCopyName),
+                          R"({"isTeachCom": false, "Money": 70, "NowPassLevel": 4, "MaxPassLevel": 3})"));
+    Store("{broken");
+    StartUp();
+    EXPECT_EQ(std::tuple(User().Money, User().isTeachCom), std::tuple(0, false));
+    EXPECT_THAT(NoticesOver(5), ElementsAre(Translate("Save_StartedAnew")));
+
+    // Nor does it hold back the copy of a new tutorial's end, which has won fewer levels.
+    User().isTeachCom = true;
+    NoticesOver(60);
+    EXPECT_TRUE(StateFromJson(ReadFile(PathOf(SaveKeeper::goodCopyName)).value()).user->isTeachCom);
 }
 
 TEST_F(SaveTest, AStateThatNeverPlaysAMinuteLeavesTheGoodCopyAlone) {
