@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +180,26 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadInFolder(const std::string& path) {
+    const Descriptor file = OpenInFolder(path, O_RDONLY | O_NONBLOCK);
+    struct stat found {};
+    if (!file) return std::nullopt;
+    if (fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 1 << 16> block{};
+    ssize_t size = 0;
+    while ((size = read(file.Get(), block.data(), block.size())) != 0) {
+        if (size > 0)
+            bytes.append(block.data(), size);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
     return bytes;
 }
 

@@ -57,6 +57,10 @@ void RemoveFilesBelow(const std::string& folder, const std::function<bool(const 
 
 /// Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+/// The whole of a plain file, opened as `OpenInFolder` opens one: never through a link. Nor is a pipe or a device read,
+/// which could hold the caller for good. Empty when it cannot be had: `errno` then says why, ELOOP meaning that a link
+/// is in the way and EINVAL that it is not a plain file.
+std::optional<std::string> ReadInFolder(const std::string& path);
 /// Puts the whole file in place in one step, making its folders. On a failure the old file stays.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);
 bool PathExists(const std::string& path);

@@ -1,12 +1,8 @@
 #include "foundation/save/save_keeper.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 
 #include "engine/core/digest.h"
@@ -80,28 +76,12 @@ LoadedState ReadState(std::string_view text) {
     return loaded;
 }
 
-/// As every file of the data folder is opened: never through a link planted in its place. Nor is what is no file read,
-/// as a pipe, whose reading would wait for a writer as long as the game runs.
-Descriptor OpenGoodCopy() {
-    Descriptor file = OpenInFolder(DataPath(SaveKeeper::goodCopyName), O_RDONLY | O_NONBLOCK);
-    struct stat found {};
-    if (!file) {
-        if (errno == ELOOP) _QelLog::Warning(SaveKeeper::goodCopyName, "is a link, and is not followed");
-    } else if (fstat(file.Get(), &found) != 0 || !S_ISREG(found.st_mode)) {
-        _QelLog::Warning(SaveKeeper::goodCopyName, "is not a file, and is not read");
-        file = Descriptor();
-    }
-    return file;
-}
-
+/// As every file of the data folder is read: never through a link, nor from a pipe that would hold the start.
 std::optional<std::string> ReadGoodCopy() {
-    const Descriptor file = OpenGoodCopy();
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 1 << 16> block{};
-    ssize_t size = 0;
-    while ((size = read(file.Get(), block.data(), block.size())) > 0) bytes.append(block.data(), size);
-    return size == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    std::optional<std::string> text = ReadInFolder(DataPath(SaveKeeper::goodCopyName));
+    if (!text && errno == ELOOP) _QelLog::Warning(SaveKeeper::goodCopyName, "is a link, and is not followed");
+    if (!text && errno == EINVAL) _QelLog::Warning(SaveKeeper::goodCopyName, "is not a file, and is not read");
+    return text;
 }
 
 /// No state when the text is not one.
