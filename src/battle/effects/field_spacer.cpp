@@ -2,32 +2,66 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "battle/effects/rising_text.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_data.h"
 #include "battle/enemies/enemy_health_bar.h"
-#include "engine/widgets/layout.h"
+#include "battle/game_manager.h"
+#include "engine/graphics/view/view.h"
+#include "engine/scene/node_search.h"
 #include "foundation/foundation.h"
+#include "foundation/presentation/ui.h"
 
 namespace ember {
+
+/// One label to place, in the world.
+struct LabelPlacing {
+    EnemyHealthBar* bar;
+    /// What it shows, standing unmoved over its enemy's head.
+    Rect home;
+    Rect body;
+    /// The places it is made for, the one it likes best first.
+    std::vector<Vec2> places;
+    /// Where it stands: kept from the last frame, or the best of its places for a new label.
+    Vec2 move;
+
+    Rect Shown() const { return home.Moved(move); }
+};
+
 namespace {
 
 /// In canvas pixels: enough that two labels, one over the other, read as two.
 constexpr float labelGap = 10;
+/// In canvas pixels: a label moves only into a place clear by this much more than the gap, but keeps its place while
+/// it is clear by the gap alone; so two labels that meet do not take turns at one place, nor shiver at its edge.
+constexpr float settleMargin = 8;
+/// In canvas pixels a frame: how fast a label drifts back towards its enemy's feet, and how fast it slides to a place
+/// that it must take; an eye follows both.
+constexpr float driftPerFrame = 3;
+constexpr float slidePerFrame = 16;
+/// In canvas pixels: how far a label may move from its enemy's figure and still be plainly its own. One that stands a
+/// little further, as its enemy's steps shake the distance, keeps its place.
+constexpr float reach = 130;
+constexpr float farthestKept = 150;
+/// In canvas pixels: a place over another enemy's figure, where a label seems to be that one's, counts as this much
+/// further off.
+constexpr float figureCost = 80;
+/// In canvas pixels: how far from the screen's edges a label keeps.
+constexpr float edgeMargin = 6;
+/// How many times over a label pushed out of one thing's way is pushed out of the next's.
+constexpr int mostPushes = 2;
 /// How many steps of its own height a label may move over its enemy's head, or under its feet, to stand clear.
 constexpr int mostSteps = 6;
-/// A label would rather stand a step further off than over another enemy's figure, where it seems to be that one's.
-constexpr size_t figureCost = 6;
 /// In the world: half a pixel more than a step, so that a rounding does not make a label touch the one a step off.
 constexpr float hair = 0.5f / pixelsPerUnit;
 
 /// Where a label may stand, as moves from its place over its enemy's head, in the world: first just under the enemy's
 /// feet, or half or a whole label aside; then over the damage numbers that rise from its body, likewise; and then all
-/// of them a step further off. So a crowd's labels sit under and over their enemies, and still across them, before any
-/// is pushed further, and the label of an enemy before the boss stands beside the boss's figure rather than high over
-/// its head. None goes below the floor, so the nearest enemies' labels stand over them.
+/// of them a step further off. None goes below the floor, so the nearest enemies' labels stand over them.
 std::vector<Vec2> PlacesFor(const Rect& label, const Enemy& enemy, float gap, float floor) {
     const float step = label.Size().y + gap + hair;
     const float under = enemy.Body().min.y - gap - hair - label.max.y;
@@ -44,6 +78,150 @@ std::vector<Vec2> PlacesFor(const Rect& label, const Enemy& enemy, float gap, fl
     return places;
 }
 
+/// How far apart two rectangles stand, along the axis on which they are furthest apart.
+float Apart(const Rect& a, const Rect& b) {
+    const float across = std::max({a.min.x - b.max.x, b.min.x - a.max.x, 0.0f});
+    return std::max({across, a.min.y - b.max.y, b.min.y - a.max.y});
+}
+
+/// From `from` towards `to`, by at most so many canvas pixels.
+Vec2 Toward(Vec2 from, Vec2 to, float pixels) {
+    const Vec2 way = to - from;
+    const float length = Length(way);
+    return length * pixelsPerUnit <= pixels ? to : from + way * (pixels / pixelsPerUnit / length);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// Where a label is to stand, and whether it may slide there.
+struct Place {
+    Vec2 move;
+    bool slides = true;
+};
+
+/// The room that the labels share, and what is in their way.
+class Field {
+public:
+    Field(Rect room, std::vector<Rect> fixed, std::vector<Rect> figures, size_t labelCount)
+        : room(room), fixed(std::move(fixed)), figures(std::move(figures)), taken(labelCount) {}
+
+    /// Whether the label would stand there within its room and reach, clear of all but itself by `clearance`.
+    bool Fits(const LabelPlacing& label, size_t self, Vec2 move, float clearance, float within = reach) const {
+        const Rect rect = label.home.Moved(move);
+        if (!Encloses(room, rect) || Apart(rect, label.body) > within / pixelsPerUnit) return false;
+        const Rect around = rect.Grown(clearance);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i] && around.Overlaps(*taken[i])) return false;
+        }
+        return std::ranges::none_of(fixed, [&](const Rect& other) { return around.Overlaps(other); });
+    }
+    void Take(size_t self, const Rect& rect) { taken[self] = rect; }
+    /// Whether the label stands on another already, as when it has just come.
+    bool RunsIntoAnother(size_t self) const {
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i] && taken[self] && taken[self]->Overlaps(*taken[i])) return true;
+        }
+        return false;
+    }
+    void Leave(size_t self) { taken[self].reset(); }
+
+    /// The clear place nearest to where the label stands, counting a place over another's figure as further, that it
+    /// can slide to keeping clear of the other labels and the controls; else one that it can slide to without passing
+    /// over them; else the nearest clear place, to which it must go at once; else where it stands.
+    Place NearestPlace(const LabelPlacing& label, size_t self) const {
+        const float clearance = (labelGap + settleMargin) / pixelsPerUnit;
+        std::vector<Vec2> candidates = Pushes(label, self, {label.move}, clearance);
+        candidates.insert(candidates.end(), label.places.begin(), label.places.end());
+        std::vector<std::pair<float, size_t>> byCost;
+        for (size_t i = 0; i < candidates.size(); ++i) byCost.emplace_back(Cost(label, candidates[i]), i);
+        std::ranges::sort(byCost);
+        // Where the crowd leaves no room in easy reach, a label may stand as far as it may stay.
+        for (const float within : {reach, farthestKept}) {
+            std::optional<Place> closer, nearest;
+            for (const auto& [cost, i] : byCost) {
+                if (!Fits(label, self, candidates[i], clearance, within)) continue;
+                if (CanSlide(label, self, candidates[i], clearance)) return {candidates[i], true};
+                if (!closer && CanSlide(label, self, candidates[i], 0)) closer = Place{candidates[i], true};
+                if (!nearest) nearest = Place{candidates[i], false};
+            }
+            if (closer || nearest) return closer ? *closer : *nearest;
+        }
+        return {label.move, true};
+    }
+
+    /// A little nearer the label's best place from `from`, if that is clear.
+    Vec2 Drift(const LabelPlacing& label, size_t self, Vec2 from) const {
+        const Vec2 move = Toward(from, label.places.front(), driftPerFrame);
+        return Fits(label, self, move, (labelGap + settleMargin) / pixelsPerUnit) ? move : from;
+    }
+
+private:
+    /// Whether the label stays clear by `clearance` of what it must not stand on, on its way from where it stands to
+    /// `to`, but for what it stands on already and is leaving.
+    bool CanSlide(const LabelPlacing& label, size_t self, Vec2 to, float clearance) const {
+        const Rect start = label.Shown();
+        std::vector<Rect> clear;
+        const auto keep = [&](const Rect& other) {
+            if (!start.Overlaps(other)) clear.push_back(other);
+        };
+        std::ranges::for_each(fixed, keep);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i]) keep(*taken[i]);
+        }
+        const int frames = Truncate<int>(Length(to - label.move) * pixelsPerUnit / slidePerFrame);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const Vec2 move = Toward(label.move, to, static_cast<float>(frame) * slidePerFrame);
+            const Rect rect = label.home.Moved(move).Grown(clearance);
+            if (std::ranges::any_of(clear, [&](const Rect& other) { return rect.Overlaps(other); })) return false;
+        }
+        return true;
+    }
+
+    float Cost(const LabelPlacing& label, Vec2 move) const {
+        const Rect rect = label.home.Moved(move);
+        const auto onFigure = [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); };
+        return Length(move - label.move) + (std::ranges::any_of(figures, onFigure) ? figureCost / pixelsPerUnit : 0);
+    }
+
+    /// The moves that take the label, from each of `moves`, just out of the way of what it runs into, or back into
+    /// its room; and on from those, a few times over.
+    std::vector<Vec2> Pushes(const LabelPlacing& label, size_t self, std::vector<Vec2> moves, float clearance) const {
+        std::vector<Vec2> all = moves;
+        for (int round = 0; round < mostPushes; ++round) {
+            std::vector<Vec2> next;
+            for (const Vec2 move : moves) PushesFrom(label.home.Moved(move), move, self, clearance + hair, next);
+            all.insert(all.end(), next.begin(), next.end());
+            moves = std::move(next);
+        }
+        return all;
+    }
+
+    void PushesFrom(const Rect& rect, Vec2 move, size_t self, float clearance, std::vector<Vec2>& out) const {
+        const auto away = [&](const Rect& other) {
+            if (!rect.Grown(clearance).Overlaps(other)) return;
+            out.push_back(move + Vec2{other.min.x - clearance - rect.max.x, 0});
+            out.push_back(move + Vec2{other.max.x + clearance - rect.min.x, 0});
+            out.push_back(move + Vec2{0, other.min.y - clearance - rect.max.y});
+            out.push_back(move + Vec2{0, other.max.y + clearance - rect.min.y});
+        };
+        std::ranges::for_each(fixed, away);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i]) away(*taken[i]);
+        }
+        const Vec2 inside{std::clamp(0.0f, room.min.x - rect.min.x, room.max.x - rect.max.x),
+                          std::clamp(0.0f, room.min.y - rect.min.y, room.max.y - rect.max.y)};
+        if (inside != Vec2{0, 0}) out.push_back(move + inside);
+    }
+
+    Rect room;
+    std::vector<Rect> fixed;
+    std::vector<Rect> figures;
+    std::vector<std::optional<Rect>> taken;
+};
+
 }  // namespace
 
 Routine FieldSpacer::Space() {
@@ -54,54 +232,78 @@ Routine FieldSpacer::Space() {
     }
 }
 
-std::vector<EnemyHealthBar*> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) {
-    std::vector<EnemyHealthBar*> bars;
+std::vector<LabelPlacing> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) const {
+    const float gap = labelGap / pixelsPerUnit;
+    std::vector<LabelPlacing> labels;
     for (const auto& child : GetNode().Children()) {
         EnemyHealthBar* bar = child->Get<EnemyHealthBar>();
         if (!bar || !bar->enemyData || !bar->enemyData->parent.IsAlive() || !child->IsActive()) continue;
-        bar->Move({0, 0});
-        bar->Shorten(false);
+        const Enemy& enemy = *bar->enemyData->parent;
         if (bar->enemyData->isBoss) {
             fixed.push_back(bar->Footprint());
-            fixed.push_back(bar->enemyData->parent->Body());
-        } else {
-            bars.push_back(bar);
+            fixed.push_back(enemy.Body());
+            continue;
         }
+        const Vec2 standing = bar->Standing().value_or(Vec2{0, 0}) / pixelsPerUnit;
+        const Rect home = bar->Footprint().Moved(-standing);
+        std::vector<Vec2> places = PlacesFor(home, enemy, gap, floor);
+        const Vec2 move = bar->Standing() ? standing : places.front();
+        labels.push_back({bar, home, enemy.Body(), std::move(places), move});
     }
     // The nearest enemies, whose labels cannot go under them, choose first.
-    const auto feet = [](const EnemyHealthBar* bar) { return bar->enemyData->parent->Body().min.y; };
-    std::ranges::stable_sort(bars, {}, feet);
-    return bars;
+    std::ranges::stable_sort(labels, {}, [](const LabelPlacing& label) { return label.body.min.y; });
+    return labels;
+}
+
+std::vector<Rect> FieldSpacer::Controls() {
+    if (controls.empty() && Manager().gameUI) {
+        ForEachNode(Manager().gameUI->GetNode(), [&](Node& node) {
+            if (Control* control = node.Get<Control>()) controls.emplace_back(control);
+        });
+    }
+    std::vector<Rect> shown;
+    for (const Ref<Control>& control : controls) {
+        if (control && control->IsActive()) shown.push_back(control->GetNode().WorldRect());
+    }
+    return shown;
 }
 
 void FieldSpacer::PlaceLabels() {
-    // A boss's label and figure stay where they are, and the others make room for them.
-    std::vector<Rect> fixed;
-    const std::vector<EnemyHealthBar*> bars = LabelsToPlace(fixed);
-    const float gap = labelGap / pixelsPerUnit;
-    std::vector<Rect> footprints;
-    std::vector<std::vector<Vec2>> places;
-    const auto measure = [&](size_t i) {
-        footprints[i] = bars[i]->Footprint();
-        places[i] = PlacesFor(footprints[i], *bars[i]->enemyData->parent, gap, floor);
-    };
-    footprints.resize(bars.size());
-    places.resize(bars.size());
-    for (size_t i = 0; i < bars.size(); ++i) measure(i);
-    // Labels that would touch in their first places give up their armor, which a crowd can spare, and take less room.
-    std::vector<Rect> first;
-    for (size_t i = 0; i < bars.size(); ++i) first.push_back(footprints[i].Moved(places[i].front()));
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const Rect room = first[i].Grown(gap);
-        const auto near = [&](const Rect& other) { return &other != &first[i] && room.Overlaps(other); };
-        if (std::ranges::none_of(first, near) && std::ranges::none_of(fixed, near)) continue;
-        bars[i]->Shorten(true);
-        measure(i);
-    }
+    // A boss's label and figure stay where they are, and the others make room for them and for the controls.
+    std::vector<Rect> fixed = Controls();
+    std::vector<LabelPlacing> labels = LabelsToPlace(fixed);
     std::vector<Rect> figures;
-    for (const EnemyHealthBar* bar : bars) figures.push_back(bar->enemyData->parent->Body());
-    const std::vector<Vec2> moves = PlaceApart(footprints, places, std::move(fixed), gap, {figures, figureCost});
-    for (size_t i = 0; i < bars.size(); ++i) bars[i]->Move(moves[i] * pixelsPerUnit);
+    for (const LabelPlacing& label : labels) figures.push_back(label.body);
+    Rect room = App<View>().WorldRect().Grown(-edgeMargin / pixelsPerUnit);
+    room.min.y = std::max(room.min.y, floor);
+    Field field(room, std::move(fixed), std::move(figures), labels.size());
+    // Those that stand clear of all but each other keep their places, unless two of them meet; the rest choose new
+    // ones. Then each chooses a place a little nearer its best, where the others leave it room.
+    for (size_t i = 0; i < labels.size(); ++i) field.Take(i, labels[i].Shown());
+    std::vector<size_t> moving;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept)) moving.push_back(i);
+    }
+    std::vector<Place> goals;
+    for (const LabelPlacing& label : labels) goals.push_back({label.move});
+    std::vector<bool> onAnother(labels.size());
+    for (const size_t i : moving) onAnother[i] = field.RunsIntoAnother(i);
+    for (const size_t i : moving) field.Leave(i);
+    for (const size_t i : moving) {
+        goals[i] = field.NearestPlace(labels[i], i);
+        goals[i].slides = goals[i].slides && !onAnother[i];
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        goals[i].move = field.Drift(labels[i], i, goals[i].move);
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    // A label that must go further slides there over a few frames, unless it would pass over others on its way, or
+    // stands on another already, which no one can read.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Vec2 move = goals[i].slides ? Toward(labels[i].move, goals[i].move, slidePerFrame) : goals[i].move;
+        labels[i].bar->Move(move * pixelsPerUnit, labels[i].home.Moved(move));
+    }
 }
 
 void FieldSpacer::RetireCoveredNumbers() {

@@ -29,7 +29,7 @@ void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     bossNode->SetActive(enemyData->isBoss);
     sliderNode->SetActive(!enemyData->isBoss);
     headHeight = enemyData->parent->HeadHeight();
-    Move({0, 0});
+    bossNode->position = sliderNode->position = Vec2{0, headHeight};
     armorText->SetText(UserDataGet::ConvertValueToString(enemyData->Armor));
     UpdateContent();
     enemyData->OnReceiveDamage.Set(this, [this] { UpdateContent(); });
@@ -52,15 +52,15 @@ Rect EnemyHealthBar::Footprint() const {
     return area.value_or(Rect{GetNode().WorldPosition(), GetNode().WorldPosition()});
 }
 
-void EnemyHealthBar::Move(Vec2 pixels) {
+void EnemyHealthBar::Move(Vec2 pixels, std::optional<Rect> footprint) {
+    standing = pixels;
     bossNode->position = sliderNode->position = Vec2{0, headHeight} + pixels;
-    Lead();
+    Lead(footprint ? *footprint : Footprint());
 }
 
-void EnemyHealthBar::Lead() {
+void EnemyHealthBar::Lead(const Rect& label) {
     leader->to = leader->from = {0, 0};
     if (!enemyData || !enemyData->parent.IsAlive()) return;
-    const Rect label = Footprint();
     const Rect body = enemyData->parent->Body();
     const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
     if (Length(off) * pixelsPerUnit <= leaderReach) return;
@@ -72,10 +72,6 @@ void EnemyHealthBar::Lead() {
     const Vec2 origin = GetNode().WorldPosition();
     leader->from = (start - origin) * pixelsPerUnit;
     leader->to = (end - origin) * pixelsPerUnit;
-}
-
-void EnemyHealthBar::Shorten(bool isShort) {
-    armorLine->SetActive(!isShort);
 }
 
 void EnemyHealthBar::OnStep() {
