@@ -11,6 +11,7 @@
 #include "battle/enemies/enemy_data.h"
 #include "battle/enemies/enemy_health_bar.h"
 #include "battle/game_manager.h"
+#include "engine/core/clock.h"
 #include "engine/graphics/view/view.h"
 #include "engine/scene/node_search.h"
 #include "foundation/foundation.h"
@@ -21,12 +22,13 @@ namespace ember {
 /// One label to place, in the world.
 struct LabelPlacing {
     EnemyHealthBar* bar;
+    const Enemy* enemy;
     /// What it shows, standing unmoved over its enemy's head.
     Rect home;
     Rect body;
-    /// The places it is made for, the one it likes best first.
-    std::vector<Vec2> places;
-    /// Where it stands: kept from the last frame, or the best of its places for a new label.
+    /// The place that it likes best.
+    Vec2 best;
+    /// Where it stands: kept from the last frame, or its best place for a new label.
     Vec2 move;
 
     Rect Shown() const { return home.Moved(move); }
@@ -52,6 +54,8 @@ constexpr float farthestKept = 150;
 constexpr float figureCost = 80;
 /// In canvas pixels: how far from the screen's edges a label keeps.
 constexpr float edgeMargin = 6;
+/// In frames: how long the places of the battle's controls are trusted, in case one is moved.
+constexpr int64_t remeasureFrames = 30;
 /// How many times over a label pushed out of one thing's way is pushed out of the next's.
 constexpr int mostPushes = 2;
 /// How many steps of its own height a label may move over its enemy's head, or under its feet, to stand clear.
@@ -59,21 +63,41 @@ constexpr int mostSteps = 6;
 /// In the world: half a pixel more than a step, so that a rounding does not make a label touch the one a step off.
 constexpr float hair = 0.5f / pixelsPerUnit;
 
+/// The rows where a label may stand, as heights over its place over its enemy's head, in the world: just under the
+/// enemy's feet and just over the damage numbers that rise from its body, and a label's height and a gap apart.
+struct Rows {
+    float under;
+    float over;
+    float step;
+};
+
+Rows RowsFor(const Rect& label, const Enemy& enemy, float gap) {
+    return {.under = enemy.Body().min.y - gap - hair - label.max.y,
+            .over = std::max(0.0f, enemy.NumbersTop() + gap + hair - label.min.y),
+            .step = label.Size().y + gap + hair};
+}
+
+/// Just under its enemy's feet, where it is plainly that one's and covers no number; over the numbers where the floor
+/// leaves no room under the feet.
+Vec2 BestPlace(const Rect& label, const Enemy& enemy, float gap, float floor) {
+    const Rows rows = RowsFor(label, enemy, gap);
+    return {0, label.min.y + rows.under >= floor ? rows.under : rows.over};
+}
+
 /// Where a label may stand, as moves from its place over its enemy's head, in the world: first just under the enemy's
 /// feet, or half or a whole label aside; then over the damage numbers that rise from its body, likewise; and then all
 /// of them a step further off. None goes below the floor, so the nearest enemies' labels stand over them.
 std::vector<Vec2> PlacesFor(const Rect& label, const Enemy& enemy, float gap, float floor) {
-    const float step = label.Size().y + gap + hair;
-    const float under = enemy.Body().min.y - gap - hair - label.max.y;
-    const float over = std::max(0.0f, enemy.NumbersTop() + gap + hair - label.min.y);
+    const Rows rows = RowsFor(label, enemy, gap);
     const float aside = label.Size().x / 2;
     const std::array sideways{0.0f, -aside, aside, -2 * aside, 2 * aside};
     std::vector<Vec2> places;
     for (int k = 0; k <= mostSteps; ++k) {
+        const float under = rows.under - static_cast<float>(k) * rows.step;
         for (const float x : sideways) {
-            if (label.min.y + under - k * step >= floor) places.emplace_back(x, under - k * step);
+            if (label.min.y + under >= floor) places.emplace_back(x, under);
         }
-        for (const float x : sideways) places.emplace_back(x, over + k * step);
+        for (const float x : sideways) places.emplace_back(x, rows.over + static_cast<float>(k) * rows.step);
     }
     return places;
 }
@@ -134,7 +158,8 @@ public:
     Place NearestPlace(const LabelPlacing& label, size_t self) const {
         const float clearance = (labelGap + settleMargin) / pixelsPerUnit;
         std::vector<Vec2> candidates = Pushes(label, self, {label.move}, clearance);
-        candidates.insert(candidates.end(), label.places.begin(), label.places.end());
+        const std::vector<Vec2> places = PlacesFor(label.home, *label.enemy, labelGap / pixelsPerUnit, room.min.y);
+        candidates.insert(candidates.end(), places.begin(), places.end());
         std::vector<std::pair<float, size_t>> byCost;
         for (size_t i = 0; i < candidates.size(); ++i) byCost.emplace_back(Cost(label, candidates[i]), i);
         std::ranges::sort(byCost);
@@ -154,7 +179,7 @@ public:
 
     /// A little nearer the label's best place from `from`, if that is clear.
     Vec2 Drift(const LabelPlacing& label, size_t self, Vec2 from) const {
-        const Vec2 move = Toward(from, label.places.front(), driftPerFrame);
+        const Vec2 move = Toward(from, label.best, driftPerFrame);
         return Fits(label, self, move, (labelGap + settleMargin) / pixelsPerUnit) ? move : from;
     }
 
@@ -246,26 +271,36 @@ std::vector<LabelPlacing> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) c
         }
         const Vec2 standing = bar->Standing().value_or(Vec2{0, 0}) / pixelsPerUnit;
         const Rect home = bar->Footprint().Moved(-standing);
-        std::vector<Vec2> places = PlacesFor(home, enemy, gap, floor);
-        const Vec2 move = bar->Standing() ? standing : places.front();
-        labels.push_back({bar, home, enemy.Body(), std::move(places), move});
+        const Vec2 best = BestPlace(home, enemy, gap, floor);
+        labels.push_back({bar, &enemy, home, enemy.Body(), best, bar->Standing() ? standing : best});
     }
     // The nearest enemies, whose labels cannot go under them, choose first.
     std::ranges::stable_sort(labels, {}, [](const LabelPlacing& label) { return label.body.min.y; });
     return labels;
 }
 
-std::vector<Rect> FieldSpacer::Controls() {
+const std::vector<Rect>& FieldSpacer::Controls() {
     if (controls.empty() && Manager().gameUI) {
         ForEachNode(Manager().gameUI->GetNode(), [&](Node& node) {
             if (Control* control = node.Get<Control>()) controls.emplace_back(control);
         });
     }
-    std::vector<Rect> shown;
-    for (const Ref<Control>& control : controls) {
-        if (control && control->IsActive()) shown.push_back(control->GetNode().WorldRect());
+    // The interface stands still but where a control comes or goes or the window changes; measuring each control
+    // anew in every frame would cost the battle more than all its labels.
+    std::vector<bool> shown;
+    for (const Ref<Control>& control : controls) shown.push_back(control && control->IsActive());
+    const Vec2 viewSize = App<View>().PixelSize();
+    if (shown == shownControls && viewSize == measuredViewSize && Time::Frame() < measuredFrame + remeasureFrames) {
+        return controlRects;
     }
-    return shown;
+    shownControls = std::move(shown);
+    measuredViewSize = viewSize;
+    measuredFrame = Time::Frame();
+    controlRects.clear();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (shownControls[i]) controlRects.push_back(controls[i]->GetNode().WorldRect());
+    }
+    return controlRects;
 }
 
 void FieldSpacer::PlaceLabels() {

@@ -32,11 +32,16 @@ private:
     /// goes into `fixed`.
     std::vector<LabelPlacing> LabelsToPlace(std::vector<Rect>& fixed) const;
     /// Where the shown controls of the battle's interface stand, in the world.
-    std::vector<Rect> Controls();
+    const std::vector<Rect>& Controls();
     void RetireCoveredNumbers();
 
     /// The controls of the battle's interface, gathered once: it makes no new ones.
     std::vector<Ref<Control>> controls;
+    /// Which of them were shown, and where, when last measured.
+    std::vector<bool> shownControls;
+    std::vector<Rect> controlRects;
+    Vec2 measuredViewSize{0, 0};
+    int64_t measuredFrame = 0;
 };
 
 }  // namespace ember

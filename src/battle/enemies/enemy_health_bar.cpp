@@ -39,17 +39,22 @@ void EnemyHealthBar::UpdateContent() {
     if (!_QelLog::IsNotNull(enemyData)) return;
     slider->SetValue(static_cast<float>(enemyData->health) / static_cast<float>(enemyData->maxHealth));
     valueText->SetText(OutOf(enemyData->health, enemyData->maxHealth));
+    ownFootprint.reset();
 }
 
 Rect EnemyHealthBar::Footprint() const {
+    Node& shown = enemyData && enemyData->isBoss ? *bossNode : *sliderNode;
+    const Vec2 origin = shown.WorldPosition();
+    if (ownFootprint) return ownFootprint->Moved(origin);
     std::optional<Rect> area;
     const auto add = [&](const Rect& rect) { area = area ? area->Union(rect) : rect; };
-    ForEachNode(enemyData && enemyData->isBoss ? *bossNode : *sliderNode, [&](const Node& node) {
+    ForEachNode(shown, [&](const Node& node) {
         if (!node.IsActive()) return;
         if (const Text* text = node.Get<Text>(); text && !text->GetText().empty()) add(text->OutlinedWorldRect());
         if (node.Get<Image>()) add(node.WorldRect());
     });
-    return area.value_or(Rect{GetNode().WorldPosition(), GetNode().WorldPosition()});
+    ownFootprint = area.value_or(Rect{origin, origin}).Moved(-origin);
+    return ownFootprint->Moved(origin);
 }
 
 void EnemyHealthBar::Move(Vec2 pixels, std::optional<Rect> footprint) {

@@ -44,6 +44,9 @@ private:
 
     float headHeight = 0;
     std::optional<Vec2> standing;
+    /// Where its pictures and letters lie around the middle of its bar, in the world; measured again once its
+    /// numbers change. A label only ever moves, so this saves measuring each part of it in every frame.
+    mutable std::optional<Rect> ownFootprint;
 };
 
 }  // namespace ember
