@@ -52,6 +52,8 @@ constexpr float farthestKept = 150;
 /// In canvas pixels: a place over another enemy's figure, where a label seems to be that one's, counts as this much
 /// further off.
 constexpr float figureCost = 80;
+/// In canvas pixels: likewise a place whose leader would cross another's, which leaves the eye unsure which is whose.
+constexpr float crossingCost = 120;
 /// In canvas pixels: how far from the screen's edges a label keeps.
 constexpr float edgeMargin = 6;
 /// In frames: how long the places of the battle's controls are trusted, in case one is moved.
@@ -143,6 +145,17 @@ public:
         return std::ranges::none_of(fixed, [&](const Rect& other) { return around.Overlaps(other); });
     }
     void Take(size_t self, const Rect& rect) { taken[self] = rect; }
+    /// Whether the label's leader, standing there, would cross that of one of the first `before` labels.
+    bool CrossesALeader(const LabelPlacing& label, size_t self, Vec2 move, size_t before) const {
+        const std::optional<Segment> own = LeaderFrom(label.home.Moved(move), label.body);
+        if (!own) return false;
+        for (size_t i = 0; i < before; ++i) {
+            if (i == self || !taken[i]) continue;
+            const std::optional<Segment> other = LeaderFrom(*taken[i], figures[i]);
+            if (other && own->Crosses(*other)) return true;
+        }
+        return false;
+    }
     /// Whether the label stands on another already, as when it has just come.
     bool RunsIntoAnother(size_t self) const {
         for (size_t i = 0; i < taken.size(); ++i) {
@@ -161,7 +174,7 @@ public:
         const std::vector<Vec2> places = PlacesFor(label.home, *label.enemy, labelGap / pixelsPerUnit, room.min.y);
         candidates.insert(candidates.end(), places.begin(), places.end());
         std::vector<std::pair<float, size_t>> byCost;
-        for (size_t i = 0; i < candidates.size(); ++i) byCost.emplace_back(Cost(label, candidates[i]), i);
+        for (size_t i = 0; i < candidates.size(); ++i) byCost.emplace_back(Cost(label, self, candidates[i]), i);
         std::ranges::sort(byCost);
         // Where the crowd leaves no room in easy reach, a label may stand as far as it may stay.
         for (const float within : {reach, farthestKept}) {
@@ -205,10 +218,12 @@ private:
         return true;
     }
 
-    float Cost(const LabelPlacing& label, Vec2 move) const {
+    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
         const Rect rect = label.home.Moved(move);
         const auto onFigure = [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); };
-        return Length(move - label.move) + (std::ranges::any_of(figures, onFigure) ? figureCost / pixelsPerUnit : 0);
+        const float onOther = std::ranges::any_of(figures, onFigure) ? figureCost : 0;
+        const float crossing = CrossesALeader(label, self, move, taken.size()) ? crossingCost : 0;
+        return Length(move - label.move) + (onOther + crossing) / pixelsPerUnit;
     }
 
     /// The moves that take the label, from each of `moves`, just out of the way of what it runs into, or back into
@@ -317,7 +332,11 @@ void FieldSpacer::PlaceLabels() {
     for (size_t i = 0; i < labels.size(); ++i) field.Take(i, labels[i].Shown());
     std::vector<size_t> moving;
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept)) moving.push_back(i);
+        // Of two whose leaders cross, the one further up the field looks for a place where they do not.
+        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept) ||
+            field.CrossesALeader(labels[i], i, labels[i].move, i)) {
+            moving.push_back(i);
+        }
     }
     std::vector<Place> goals;
     for (const LabelPlacing& label : labels) goals.push_back({label.move});

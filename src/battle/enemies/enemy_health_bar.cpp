@@ -23,6 +23,16 @@ Vec2 Clamped(Vec2 point, const Rect& rect) {
 
 }  // namespace
 
+std::optional<Segment> LeaderFrom(const Rect& label, const Rect& body) {
+    const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
+    if (Length(off) * pixelsPerUnit <= leaderReach) return std::nullopt;
+    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
+    // the height of a label beside it; and leaves from the label's nearest edge.
+    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
+    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
+    return Segment{Clamped(end, label), end};
+}
+
 void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     enemyData = std::move(data);
     if (!_QelLog::IsNotNull(enemyData)) return;
@@ -66,17 +76,11 @@ void EnemyHealthBar::Move(Vec2 pixels, std::optional<Rect> footprint) {
 void EnemyHealthBar::Lead(const Rect& label) {
     leader->to = leader->from = {0, 0};
     if (!enemyData || !enemyData->parent.IsAlive()) return;
-    const Rect body = enemyData->parent->Body();
-    const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
-    if (Length(off) * pixelsPerUnit <= leaderReach) return;
-    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
-    // the height of a label beside it; and leaves from the label's nearest edge.
-    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
-    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
-    const Vec2 start = Clamped(end, label);
+    const std::optional<Segment> line = LeaderFrom(label, enemyData->parent->Body());
+    if (!line) return;
     const Vec2 origin = GetNode().WorldPosition();
-    leader->from = (start - origin) * pixelsPerUnit;
-    leader->to = (end - origin) * pixelsPerUnit;
+    leader->from = (line->from - origin) * pixelsPerUnit;
+    leader->to = (line->to - origin) * pixelsPerUnit;
 }
 
 void EnemyHealthBar::OnStep() {

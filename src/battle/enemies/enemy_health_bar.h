@@ -12,6 +12,10 @@ namespace ember {
 
 class EnemyData;
 
+/// The leader that ties a label to its enemy's figure, in the world: none while the label stands so near the figure
+/// that it is plainly its own.
+std::optional<Segment> LeaderFrom(const Rect& label, const Rect& body);
+
 /// Follows an enemy and shows its health and armor.
 class EnemyHealthBar : public GameComponent {
 public:
