@@ -262,6 +262,42 @@ private:
     std::vector<std::optional<Rect>> taken;
 };
 
+/// Those that stand clear of all but each other keep their places, unless two of them meet or their leaders cross;
+/// the rest must move.
+std::vector<size_t> LabelsThatMove(const Field& field, const std::vector<LabelPlacing>& labels) {
+    std::vector<size_t> moving;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        // Of two whose leaders cross, the one further up the field looks for a place where they do not.
+        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept) ||
+            field.CrossesALeader(labels[i], i, labels[i].move, i)) {
+            moving.push_back(i);
+        }
+    }
+    return moving;
+}
+
+/// Where each label is to stand: those that must move choose new places, in turn; then each chooses a place a little
+/// nearer its best, where the others leave it room.
+std::vector<Place> ChooseGoals(Field& field, const std::vector<LabelPlacing>& labels) {
+    for (size_t i = 0; i < labels.size(); ++i) field.Take(i, labels[i].Shown());
+    const std::vector<size_t> moving = LabelsThatMove(field, labels);
+    std::vector<Place> goals;
+    for (const LabelPlacing& label : labels) goals.push_back({label.move});
+    std::vector<bool> onAnother(labels.size());
+    for (const size_t i : moving) onAnother[i] = field.RunsIntoAnother(i);
+    for (const size_t i : moving) field.Leave(i);
+    for (const size_t i : moving) {
+        goals[i] = field.NearestPlace(labels[i], i);
+        goals[i].slides = goals[i].slides && !onAnother[i];
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        goals[i].move = field.Drift(labels[i], i, goals[i].move);
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    return goals;
+}
+
 }  // namespace
 
 Routine FieldSpacer::Space() {
@@ -327,31 +363,7 @@ void FieldSpacer::PlaceLabels() {
     Rect room = App<View>().WorldRect().Grown(-edgeMargin / pixelsPerUnit);
     room.min.y = std::max(room.min.y, floor);
     Field field(room, std::move(fixed), std::move(figures), labels.size());
-    // Those that stand clear of all but each other keep their places, unless two of them meet; the rest choose new
-    // ones. Then each chooses a place a little nearer its best, where the others leave it room.
-    for (size_t i = 0; i < labels.size(); ++i) field.Take(i, labels[i].Shown());
-    std::vector<size_t> moving;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        // Of two whose leaders cross, the one further up the field looks for a place where they do not.
-        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept) ||
-            field.CrossesALeader(labels[i], i, labels[i].move, i)) {
-            moving.push_back(i);
-        }
-    }
-    std::vector<Place> goals;
-    for (const LabelPlacing& label : labels) goals.push_back({label.move});
-    std::vector<bool> onAnother(labels.size());
-    for (const size_t i : moving) onAnother[i] = field.RunsIntoAnother(i);
-    for (const size_t i : moving) field.Leave(i);
-    for (const size_t i : moving) {
-        goals[i] = field.NearestPlace(labels[i], i);
-        goals[i].slides = goals[i].slides && !onAnother[i];
-        field.Take(i, labels[i].home.Moved(goals[i].move));
-    }
-    for (size_t i = 0; i < labels.size(); ++i) {
-        goals[i].move = field.Drift(labels[i], i, goals[i].move);
-        field.Take(i, labels[i].home.Moved(goals[i].move));
-    }
+    const std::vector<Place> goals = ChooseGoals(field, labels);
     // A label that must go further slides there over a few frames, unless it would pass over others on its way, or
     // stands on another already, which no one can read.
     for (size_t i = 0; i < labels.size(); ++i) {
