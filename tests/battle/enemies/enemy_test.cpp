@@ -209,8 +209,8 @@ TEST_F(EnemyObjects, LabelsOfEnemiesThatWalkThroughEachOtherGiveWayWithoutJumpin
 }
 
 TEST_F(EnemyObjects, NoLabelStandsUnderAControlOfTheBattle) {
-    StartBattle(1, 1);  // Three at the field's right edge, beside the side column and over the attack button.
-    Stand({{6, 0.9f}, {6, -0.3f}, {5.6f, -1.9f}});
+    StartBattle(1, 1);  // One whose place under its feet is on the attack button; the others far off.
+    Stand({{6, -1.3f}, {-3, 1}, {-3, -1}});
     std::vector<std::pair<std::string, Rect>> controls;
     ForEachNode(Manager().gameUI->GetNode(), [&](const Node& node) {
         if (node.Get<Control>() && node.IsActive()) controls.emplace_back(node.id, node.WorldRect());
