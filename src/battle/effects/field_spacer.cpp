@@ -2,46 +2,300 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "battle/effects/rising_text.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_data.h"
 #include "battle/enemies/enemy_health_bar.h"
-#include "engine/widgets/layout.h"
+#include "battle/game_manager.h"
+#include "engine/core/clock.h"
+#include "engine/graphics/view/view.h"
+#include "engine/scene/node_search.h"
 #include "foundation/foundation.h"
+#include "foundation/presentation/ui.h"
 
 namespace ember {
+
+/// One label to place, in the world.
+struct LabelPlacing {
+    EnemyHealthBar* bar;
+    const Enemy* enemy;
+    /// What it shows, standing unmoved over its enemy's head.
+    Rect home;
+    Rect body;
+    /// The place that it likes best.
+    Vec2 best;
+    /// Where it stands: kept from the last frame, or its best place for a new label.
+    Vec2 move;
+
+    Rect Shown() const { return home.Moved(move); }
+};
+
 namespace {
 
 /// In canvas pixels: enough that two labels, one over the other, read as two.
 constexpr float labelGap = 10;
+/// In canvas pixels: a label moves only into a place clear by this much more than the gap, but keeps its place while
+/// it is clear by the gap alone; so two labels that meet do not take turns at one place, nor shiver at its edge.
+constexpr float settleMargin = 8;
+/// In canvas pixels a frame: how fast a label drifts back towards its enemy's feet, and how fast it slides to a place
+/// that it must take; an eye follows both.
+constexpr float driftPerFrame = 3;
+constexpr float slidePerFrame = 16;
+/// In canvas pixels: how far a label may move from its enemy's figure and still be plainly its own. One that stands a
+/// little further, as its enemy's steps shake the distance, keeps its place.
+constexpr float reach = 130;
+constexpr float farthestKept = 150;
+/// In canvas pixels: a place over another enemy's figure, where a label seems to be that one's, counts as this much
+/// further off.
+constexpr float figureCost = 80;
+/// In canvas pixels: likewise a place whose leader would cross another's, which leaves the eye unsure which is whose.
+constexpr float crossingCost = 120;
+/// In canvas pixels: how far from the screen's edges a label keeps.
+constexpr float edgeMargin = 6;
+/// In frames: how long the places of the battle's controls are trusted, in case one is moved.
+constexpr int64_t remeasureFrames = 30;
+/// How many times over a label pushed out of one thing's way is pushed out of the next's.
+constexpr int mostPushes = 2;
 /// How many steps of its own height a label may move over its enemy's head, or under its feet, to stand clear.
 constexpr int mostSteps = 6;
-/// A label would rather stand a step further off than over another enemy's figure, where it seems to be that one's.
-constexpr size_t figureCost = 6;
 /// In the world: half a pixel more than a step, so that a rounding does not make a label touch the one a step off.
 constexpr float hair = 0.5f / pixelsPerUnit;
 
+/// The rows where a label may stand, as heights over its place over its enemy's head, in the world: just under the
+/// enemy's feet and just over the damage numbers that rise from its body, and a label's height and a gap apart.
+struct Rows {
+    float under;
+    float over;
+    float step;
+};
+
+Rows RowsFor(const Rect& label, const Enemy& enemy, float gap) {
+    return {.under = enemy.Body().min.y - gap - hair - label.max.y,
+            .over = std::max(0.0f, enemy.NumbersTop() + gap + hair - label.min.y),
+            .step = label.Size().y + gap + hair};
+}
+
+/// Just under its enemy's feet, where it is plainly that one's and covers no number; over the numbers where the floor
+/// leaves no room under the feet.
+Vec2 BestPlace(const Rect& label, const Enemy& enemy, float gap, float floor) {
+    const Rows rows = RowsFor(label, enemy, gap);
+    return {0, label.min.y + rows.under >= floor ? rows.under : rows.over};
+}
+
 /// Where a label may stand, as moves from its place over its enemy's head, in the world: first just under the enemy's
 /// feet, or half or a whole label aside; then over the damage numbers that rise from its body, likewise; and then all
-/// of them a step further off. So a crowd's labels sit under and over their enemies, and still across them, before any
-/// is pushed further, and the label of an enemy before the boss stands beside the boss's figure rather than high over
-/// its head. None goes below the floor, so the nearest enemies' labels stand over them.
+/// of them a step further off. None goes below the floor, so the nearest enemies' labels stand over them.
 std::vector<Vec2> PlacesFor(const Rect& label, const Enemy& enemy, float gap, float floor) {
-    const float step = label.Size().y + gap + hair;
-    const float under = enemy.Body().min.y - gap - hair - label.max.y;
-    const float over = std::max(0.0f, enemy.NumbersTop() + gap + hair - label.min.y);
+    const Rows rows = RowsFor(label, enemy, gap);
     const float aside = label.Size().x / 2;
     const std::array sideways{0.0f, -aside, aside, -2 * aside, 2 * aside};
     std::vector<Vec2> places;
     for (int k = 0; k <= mostSteps; ++k) {
+        const float under = rows.under - static_cast<float>(k) * rows.step;
         for (const float x : sideways) {
-            if (label.min.y + under - k * step >= floor) places.emplace_back(x, under - k * step);
+            if (label.min.y + under >= floor) places.emplace_back(x, under);
         }
-        for (const float x : sideways) places.emplace_back(x, over + k * step);
+        for (const float x : sideways) places.emplace_back(x, rows.over + static_cast<float>(k) * rows.step);
     }
     return places;
+}
+
+/// How far apart two rectangles stand, along the axis on which they are furthest apart.
+float Apart(const Rect& a, const Rect& b) {
+    const float across = std::max({a.min.x - b.max.x, b.min.x - a.max.x, 0.0f});
+    return std::max({across, a.min.y - b.max.y, b.min.y - a.max.y});
+}
+
+/// From `from` towards `to`, by at most so many canvas pixels.
+Vec2 Toward(Vec2 from, Vec2 to, float pixels) {
+    const Vec2 way = to - from;
+    const float length = Length(way);
+    return length * pixelsPerUnit <= pixels ? to : from + way * (pixels / pixelsPerUnit / length);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// Where a label is to stand, and whether it may slide there.
+struct Place {
+    Vec2 move;
+    bool slides = true;
+};
+
+/// The room that the labels share, and what is in their way.
+class Field {
+public:
+    Field(Rect room, std::vector<Rect> fixed, std::vector<Rect> figures, size_t labelCount)
+        : room(room), fixed(std::move(fixed)), figures(std::move(figures)), taken(labelCount) {}
+
+    /// Whether the label would stand there within its room and reach, clear of all but itself by `clearance`.
+    bool Fits(const LabelPlacing& label, size_t self, Vec2 move, float clearance, float within = reach) const {
+        const Rect rect = label.home.Moved(move);
+        if (!Encloses(room, rect) || Apart(rect, label.body) > within / pixelsPerUnit) return false;
+        const Rect around = rect.Grown(clearance);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i] && around.Overlaps(*taken[i])) return false;
+        }
+        return std::ranges::none_of(fixed, [&](const Rect& other) { return around.Overlaps(other); });
+    }
+    void Take(size_t self, const Rect& rect) { taken[self] = rect; }
+    /// Whether the label's leader, standing there, would cross that of one of the first `before` labels.
+    bool CrossesALeader(const LabelPlacing& label, size_t self, Vec2 move, size_t before) const {
+        const std::optional<Segment> own = LeaderFrom(label.home.Moved(move), label.body);
+        if (!own) return false;
+        for (size_t i = 0; i < before; ++i) {
+            if (i == self || !taken[i]) continue;
+            const std::optional<Segment> other = LeaderFrom(*taken[i], figures[i]);
+            if (other && own->Crosses(*other)) return true;
+        }
+        return false;
+    }
+    /// Whether the label stands on another already, as when it has just come.
+    bool RunsIntoAnother(size_t self) const {
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i] && taken[self] && taken[self]->Overlaps(*taken[i])) return true;
+        }
+        return false;
+    }
+    void Leave(size_t self) { taken[self].reset(); }
+
+    /// The clear place nearest to where the label stands, counting a place over another's figure as further, that it
+    /// can slide to keeping clear of the other labels and the controls; else one that it can slide to without passing
+    /// over them; else the nearest clear place, to which it must go at once; else where it stands.
+    Place NearestPlace(const LabelPlacing& label, size_t self) const {
+        const float clearance = (labelGap + settleMargin) / pixelsPerUnit;
+        std::vector<Vec2> candidates = Pushes(label, self, {label.move}, clearance);
+        const std::vector<Vec2> places = PlacesFor(label.home, *label.enemy, labelGap / pixelsPerUnit, room.min.y);
+        candidates.insert(candidates.end(), places.begin(), places.end());
+        std::vector<std::pair<float, size_t>> byCost;
+        for (size_t i = 0; i < candidates.size(); ++i) byCost.emplace_back(Cost(label, self, candidates[i]), i);
+        std::ranges::sort(byCost);
+        // Where the crowd leaves no room in easy reach, a label may stand as far as it may stay.
+        for (const float within : {reach, farthestKept}) {
+            std::optional<Place> closer, nearest;
+            for (const auto& [cost, i] : byCost) {
+                if (!Fits(label, self, candidates[i], clearance, within)) continue;
+                if (CanSlide(label, self, candidates[i], clearance)) return {candidates[i], true};
+                if (!closer && CanSlide(label, self, candidates[i], 0)) closer = Place{candidates[i], true};
+                if (!nearest) nearest = Place{candidates[i], false};
+            }
+            if (closer || nearest) return closer ? *closer : *nearest;
+        }
+        return {label.move, true};
+    }
+
+    /// A little nearer the label's best place from `from`, if that is clear.
+    Vec2 Drift(const LabelPlacing& label, size_t self, Vec2 from) const {
+        const Vec2 move = Toward(from, label.best, driftPerFrame);
+        return Fits(label, self, move, (labelGap + settleMargin) / pixelsPerUnit) ? move : from;
+    }
+
+private:
+    /// Whether the label stays clear by `clearance` of what it must not stand on, on its way from where it stands to
+    /// `to`, but for what it stands on already and is leaving.
+    bool CanSlide(const LabelPlacing& label, size_t self, Vec2 to, float clearance) const {
+        const Rect start = label.Shown();
+        std::vector<Rect> clear;
+        const auto keep = [&](const Rect& other) {
+            if (!start.Overlaps(other)) clear.push_back(other);
+        };
+        std::ranges::for_each(fixed, keep);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i]) keep(*taken[i]);
+        }
+        const int frames = Truncate<int>(Length(to - label.move) * pixelsPerUnit / slidePerFrame);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const Vec2 move = Toward(label.move, to, static_cast<float>(frame) * slidePerFrame);
+            const Rect rect = label.home.Moved(move).Grown(clearance);
+            if (std::ranges::any_of(clear, [&](const Rect& other) { return rect.Overlaps(other); })) return false;
+        }
+        return true;
+    }
+
+    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
+        const Rect rect = label.home.Moved(move);
+        const auto onFigure = [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); };
+        const float onOther = std::ranges::any_of(figures, onFigure) ? figureCost : 0;
+        const float crossing = CrossesALeader(label, self, move, taken.size()) ? crossingCost : 0;
+        return Length(move - label.move) + (onOther + crossing) / pixelsPerUnit;
+    }
+
+    /// The moves that take the label, from each of `moves`, just out of the way of what it runs into, or back into
+    /// its room; and on from those, a few times over.
+    std::vector<Vec2> Pushes(const LabelPlacing& label, size_t self, std::vector<Vec2> moves, float clearance) const {
+        std::vector<Vec2> all = moves;
+        for (int round = 0; round < mostPushes; ++round) {
+            std::vector<Vec2> next;
+            for (const Vec2 move : moves) PushesFrom(label.home.Moved(move), move, self, clearance + hair, next);
+            all.insert(all.end(), next.begin(), next.end());
+            moves = std::move(next);
+        }
+        return all;
+    }
+
+    void PushesFrom(const Rect& rect, Vec2 move, size_t self, float clearance, std::vector<Vec2>& out) const {
+        const auto away = [&](const Rect& other) {
+            if (!rect.Grown(clearance).Overlaps(other)) return;
+            out.push_back(move + Vec2{other.min.x - clearance - rect.max.x, 0});
+            out.push_back(move + Vec2{other.max.x + clearance - rect.min.x, 0});
+            out.push_back(move + Vec2{0, other.min.y - clearance - rect.max.y});
+            out.push_back(move + Vec2{0, other.max.y + clearance - rect.min.y});
+        };
+        std::ranges::for_each(fixed, away);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (i != self && taken[i]) away(*taken[i]);
+        }
+        const Vec2 inside{std::clamp(0.0f, room.min.x - rect.min.x, room.max.x - rect.max.x),
+                          std::clamp(0.0f, room.min.y - rect.min.y, room.max.y - rect.max.y)};
+        if (inside != Vec2{0, 0}) out.push_back(move + inside);
+    }
+
+    Rect room;
+    std::vector<Rect> fixed;
+    std::vector<Rect> figures;
+    std::vector<std::optional<Rect>> taken;
+};
+
+/// Those that stand clear of all but each other keep their places, unless two of them meet or their leaders cross;
+/// the rest must move.
+std::vector<size_t> LabelsThatMove(const Field& field, const std::vector<LabelPlacing>& labels) {
+    std::vector<size_t> moving;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        // Of two whose leaders cross, the one further up the field looks for a place where they do not.
+        if (!field.Fits(labels[i], i, labels[i].move, labelGap / pixelsPerUnit, farthestKept) ||
+            field.CrossesALeader(labels[i], i, labels[i].move, i)) {
+            moving.push_back(i);
+        }
+    }
+    return moving;
+}
+
+/// Where each label is to stand: those that must move choose new places, in turn; then each chooses a place a little
+/// nearer its best, where the others leave it room.
+std::vector<Place> ChooseGoals(Field& field, const std::vector<LabelPlacing>& labels) {
+    for (size_t i = 0; i < labels.size(); ++i) field.Take(i, labels[i].Shown());
+    const std::vector<size_t> moving = LabelsThatMove(field, labels);
+    std::vector<Place> goals;
+    for (const LabelPlacing& label : labels) goals.push_back({label.move});
+    std::vector<bool> onAnother(labels.size());
+    for (const size_t i : moving) onAnother[i] = field.RunsIntoAnother(i);
+    for (const size_t i : moving) field.Leave(i);
+    for (const size_t i : moving) {
+        goals[i] = field.NearestPlace(labels[i], i);
+        goals[i].slides = goals[i].slides && !onAnother[i];
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        goals[i].move = field.Drift(labels[i], i, goals[i].move);
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    return goals;
 }
 
 }  // namespace
@@ -54,54 +308,68 @@ Routine FieldSpacer::Space() {
     }
 }
 
-std::vector<EnemyHealthBar*> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) {
-    std::vector<EnemyHealthBar*> bars;
+std::vector<LabelPlacing> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) const {
+    const float gap = labelGap / pixelsPerUnit;
+    std::vector<LabelPlacing> labels;
     for (const auto& child : GetNode().Children()) {
         EnemyHealthBar* bar = child->Get<EnemyHealthBar>();
         if (!bar || !bar->enemyData || !bar->enemyData->parent.IsAlive() || !child->IsActive()) continue;
-        bar->Move({0, 0});
-        bar->Shorten(false);
+        const Enemy& enemy = *bar->enemyData->parent;
         if (bar->enemyData->isBoss) {
             fixed.push_back(bar->Footprint());
-            fixed.push_back(bar->enemyData->parent->Body());
-        } else {
-            bars.push_back(bar);
+            fixed.push_back(enemy.Body());
+            continue;
         }
+        const Vec2 standing = bar->Standing().value_or(Vec2{0, 0}) / pixelsPerUnit;
+        const Rect home = bar->Footprint().Moved(-standing);
+        const Vec2 best = BestPlace(home, enemy, gap, floor);
+        labels.push_back({bar, &enemy, home, enemy.Body(), best, bar->Standing() ? standing : best});
     }
     // The nearest enemies, whose labels cannot go under them, choose first.
-    const auto feet = [](const EnemyHealthBar* bar) { return bar->enemyData->parent->Body().min.y; };
-    std::ranges::stable_sort(bars, {}, feet);
-    return bars;
+    std::ranges::stable_sort(labels, {}, [](const LabelPlacing& label) { return label.body.min.y; });
+    return labels;
+}
+
+const std::vector<Rect>& FieldSpacer::Controls() {
+    if (controls.empty() && Manager().gameUI) {
+        ForEachNode(Manager().gameUI->GetNode(), [&](Node& node) {
+            if (Control* control = node.Get<Control>()) controls.emplace_back(control);
+        });
+    }
+    // The interface stands still but where a control comes or goes or the window changes; measuring each control
+    // anew in every frame would cost the battle more than all its labels.
+    std::vector<bool> shown;
+    for (const Ref<Control>& control : controls) shown.push_back(control && control->IsActive());
+    const Vec2 viewSize = App<View>().PixelSize();
+    if (shown == shownControls && viewSize == measuredViewSize && Time::Frame() < measuredFrame + remeasureFrames) {
+        return controlRects;
+    }
+    shownControls = std::move(shown);
+    measuredViewSize = viewSize;
+    measuredFrame = Time::Frame();
+    controlRects.clear();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (shownControls[i]) controlRects.push_back(controls[i]->GetNode().WorldRect());
+    }
+    return controlRects;
 }
 
 void FieldSpacer::PlaceLabels() {
-    // A boss's label and figure stay where they are, and the others make room for them.
-    std::vector<Rect> fixed;
-    const std::vector<EnemyHealthBar*> bars = LabelsToPlace(fixed);
-    const float gap = labelGap / pixelsPerUnit;
-    std::vector<Rect> footprints;
-    std::vector<std::vector<Vec2>> places;
-    const auto measure = [&](size_t i) {
-        footprints[i] = bars[i]->Footprint();
-        places[i] = PlacesFor(footprints[i], *bars[i]->enemyData->parent, gap, floor);
-    };
-    footprints.resize(bars.size());
-    places.resize(bars.size());
-    for (size_t i = 0; i < bars.size(); ++i) measure(i);
-    // Labels that would touch in their first places give up their armor, which a crowd can spare, and take less room.
-    std::vector<Rect> first;
-    for (size_t i = 0; i < bars.size(); ++i) first.push_back(footprints[i].Moved(places[i].front()));
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const Rect room = first[i].Grown(gap);
-        const auto near = [&](const Rect& other) { return &other != &first[i] && room.Overlaps(other); };
-        if (std::ranges::none_of(first, near) && std::ranges::none_of(fixed, near)) continue;
-        bars[i]->Shorten(true);
-        measure(i);
-    }
+    // A boss's label and figure stay where they are, and the others make room for them and for the controls.
+    std::vector<Rect> fixed = Controls();
+    std::vector<LabelPlacing> labels = LabelsToPlace(fixed);
     std::vector<Rect> figures;
-    for (const EnemyHealthBar* bar : bars) figures.push_back(bar->enemyData->parent->Body());
-    const std::vector<Vec2> moves = PlaceApart(footprints, places, std::move(fixed), gap, {figures, figureCost});
-    for (size_t i = 0; i < bars.size(); ++i) bars[i]->Move(moves[i] * pixelsPerUnit);
+    for (const LabelPlacing& label : labels) figures.push_back(label.body);
+    Rect room = App<View>().WorldRect().Grown(-edgeMargin / pixelsPerUnit);
+    room.min.y = std::max(room.min.y, floor);
+    Field field(room, std::move(fixed), std::move(figures), labels.size());
+    const std::vector<Place> goals = ChooseGoals(field, labels);
+    // A label that must go further slides there over a few frames, unless it would pass over others on its way, or
+    // stands on another already, which no one can read.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Vec2 move = goals[i].slides ? Toward(labels[i].move, goals[i].move, slidePerFrame) : goals[i].move;
+        labels[i].bar->Move(move * pixelsPerUnit, labels[i].home.Moved(move));
+    }
 }
 
 void FieldSpacer::RetireCoveredNumbers() {

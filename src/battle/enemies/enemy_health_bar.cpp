@@ -23,13 +23,23 @@ Vec2 Clamped(Vec2 point, const Rect& rect) {
 
 }  // namespace
 
+std::optional<Segment> LeaderFrom(const Rect& label, const Rect& body) {
+    const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
+    if (Length(off) * pixelsPerUnit <= leaderReach) return std::nullopt;
+    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
+    // the height of a label beside it; and leaves from the label's nearest edge.
+    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
+    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
+    return Segment{Clamped(end, label), end};
+}
+
 void EnemyHealthBar::Init(std::shared_ptr<EnemyData> data) {
     enemyData = std::move(data);
     if (!_QelLog::IsNotNull(enemyData)) return;
     bossNode->SetActive(enemyData->isBoss);
     sliderNode->SetActive(!enemyData->isBoss);
     headHeight = enemyData->parent->HeadHeight();
-    Move({0, 0});
+    bossNode->position = sliderNode->position = Vec2{0, headHeight};
     armorText->SetText(UserDataGet::ConvertValueToString(enemyData->Armor));
     UpdateContent();
     enemyData->OnReceiveDamage.Set(this, [this] { UpdateContent(); });
@@ -39,43 +49,38 @@ void EnemyHealthBar::UpdateContent() {
     if (!_QelLog::IsNotNull(enemyData)) return;
     slider->SetValue(static_cast<float>(enemyData->health) / static_cast<float>(enemyData->maxHealth));
     valueText->SetText(OutOf(enemyData->health, enemyData->maxHealth));
+    ownFootprint.reset();
 }
 
 Rect EnemyHealthBar::Footprint() const {
+    Node& shown = enemyData && enemyData->isBoss ? *bossNode : *sliderNode;
+    const Vec2 origin = shown.WorldPosition();
+    if (ownFootprint) return ownFootprint->Moved(origin);
     std::optional<Rect> area;
     const auto add = [&](const Rect& rect) { area = area ? area->Union(rect) : rect; };
-    ForEachNode(enemyData && enemyData->isBoss ? *bossNode : *sliderNode, [&](const Node& node) {
+    ForEachNode(shown, [&](const Node& node) {
         if (!node.IsActive()) return;
         if (const Text* text = node.Get<Text>(); text && !text->GetText().empty()) add(text->OutlinedWorldRect());
         if (node.Get<Image>()) add(node.WorldRect());
     });
-    return area.value_or(Rect{GetNode().WorldPosition(), GetNode().WorldPosition()});
+    ownFootprint = area.value_or(Rect{origin, origin}).Moved(-origin);
+    return ownFootprint->Moved(origin);
 }
 
-void EnemyHealthBar::Move(Vec2 pixels) {
+void EnemyHealthBar::Move(Vec2 pixels, std::optional<Rect> footprint) {
+    standing = pixels;
     bossNode->position = sliderNode->position = Vec2{0, headHeight} + pixels;
-    Lead();
+    Lead(footprint ? *footprint : Footprint());
 }
 
-void EnemyHealthBar::Lead() {
+void EnemyHealthBar::Lead(const Rect& label) {
     leader->to = leader->from = {0, 0};
     if (!enemyData || !enemyData->parent.IsAlive()) return;
-    const Rect label = Footprint();
-    const Rect body = enemyData->parent->Body();
-    const Vec2 off = Clamped(label.Center(), body) - Clamped(Clamped(label.Center(), body), label);
-    if (Length(off) * pixelsPerUnit <= leaderReach) return;
-    // It ends on the figure's middle line, where even a thin figure such as a pole stands, at its feet, its head or
-    // the height of a label beside it; and leaves from the label's nearest edge.
-    const float inset = std::min(leaderInset / pixelsPerUnit, body.Size().y / 2);
-    const Vec2 end{body.Center().x, std::clamp(label.Center().y, body.min.y + inset, body.max.y - inset)};
-    const Vec2 start = Clamped(end, label);
+    const std::optional<Segment> line = LeaderFrom(label, enemyData->parent->Body());
+    if (!line) return;
     const Vec2 origin = GetNode().WorldPosition();
-    leader->from = (start - origin) * pixelsPerUnit;
-    leader->to = (end - origin) * pixelsPerUnit;
-}
-
-void EnemyHealthBar::Shorten(bool isShort) {
-    armorLine->SetActive(!isShort);
+    leader->from = (line->from - origin) * pixelsPerUnit;
+    leader->to = (line->to - origin) * pixelsPerUnit;
 }
 
 void EnemyHealthBar::OnStep() {

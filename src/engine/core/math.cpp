@@ -12,6 +12,21 @@ Rect Rect::Union(const Rect& r) const {
     return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)}, {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
 }
 
+namespace {
+
+/// Positive when `p` lies to the left of the way from `a` to `b`, negative to the right.
+float Side(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+}  // namespace
+
+bool Segment::Crosses(const Segment& other) const {
+    const bool apartHere = Side(from, to, other.from) * Side(from, to, other.to) < 0;
+    const bool apartThere = Side(other.from, other.to, from) * Side(other.from, other.to, to) < 0;
+    return apartHere && apartThere;
+}
+
 Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 axis = degrees == 0 ? Vec2{1, 0} : Rotated({1, 0}, degrees);
     return {axis * scale.x, Vec2{-axis.y, axis.x} * scale.y, position};

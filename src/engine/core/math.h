@@ -62,6 +62,16 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// A straight line between two points.
+struct Segment {
+    Vec2 from;
+    Vec2 to;
+
+    /// Whether the two cross, each passing from one side of the other to the other side; lines that only touch or
+    /// run along one another do not.
+    bool Crosses(const Segment& other) const;
+};
+
 /// Distances inward from the four sides of a rectangle.
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;

@@ -1,7 +1,6 @@
 #include "engine/widgets/layout.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -155,30 +154,6 @@ void LayoutQueue::Flush() {
 void RebuildLayout(Node& node) {
     for (const auto& child : node.Children()) RebuildLayout(*child);
     if (LayoutGroup* layout = node.Get<LayoutGroup>()) layout->Rebuild();
-}
-
-std::vector<Vec2> PlaceApart(std::span<const Rect> rects, std::span<const std::vector<Vec2>> moves,
-                             std::vector<Rect> obstacles, float gap, Shunned shunned) {
-    std::vector<Vec2> chosen(rects.size(), {0, 0});
-    for (size_t i = 0; i < rects.size(); ++i) {
-        if (!moves[i].empty()) chosen[i] = moves[i].front();
-        size_t best = SIZE_MAX;
-        for (size_t m = 0; m < moves[i].size() && m < best; ++m) {
-            const Rect moved = rects[i].Moved(moves[i][m]);
-            const Rect room = moved.Grown(gap);
-            const auto touches = [&](const Rect& other) { return room.Overlaps(other); };
-            if (std::ranges::any_of(obstacles, touches)) continue;
-            const bool shuns =
-                std::ranges::any_of(shunned.rects, [&](const Rect& other) { return moved.Overlaps(other); });
-            const size_t cost = m + (shuns ? shunned.cost : 0);
-            if (cost < best) {
-                best = cost;
-                chosen[i] = moves[i][m];
-            }
-        }
-        obstacles.push_back(rects[i].Moved(chosen[i]));
-    }
-    return chosen;
 }
 
 }  // namespace ember

@@ -118,17 +118,4 @@ private:
 /// Rebuilds every layout at or below `node` now, the innermost first.
 void RebuildLayout(Node& node);
 
-/// Rectangles that a placed one had rather not lie on, as a label on another's figure: a move onto one counts as `cost`
-/// moves later.
-struct Shunned {
-    std::span<const Rect> rects;
-    size_t cost = 0;
-};
-
-/// Where to move each rectangle so that none lies closer than `gap` to another or to an obstacle, as labels over
-/// figures are kept apart. Each takes the first of its own `moves`, in the order it prefers them, that is clear of the
-/// obstacles and of the rectangles placed before it, counting what it shuns; one with no clear move takes its first.
-std::vector<Vec2> PlaceApart(std::span<const Rect> rects, std::span<const std::vector<Vec2>> moves,
-                             std::vector<Rect> obstacles, float gap, Shunned shunned = {});
-
 }  // namespace ember

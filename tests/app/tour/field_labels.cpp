@@ -13,14 +13,18 @@
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_data.h"
 #include "battle/enemies/enemy_health_bar.h"
+#include "battle/game_manager.h"
 #include "driver/target.h"
+#include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
 #include "engine/graphics/drawing/draw_pass.h"
 #include "engine/graphics/text/text.h"
 #include "engine/graphics/view/canvas.h"
 #include "engine/scene/node_search.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
+#include "foundation/presentation/ui.h"
 
 namespace ember {
 namespace {
@@ -32,6 +36,10 @@ constexpr float bossMargin = 12;
 /// In canvas pixels: a little more than the tallest of the enemies but the bosses. A label further from its enemy's
 /// figure seems another's.
 constexpr float farthestLabel = 150;
+/// In canvas pixels: a label that moves further than this from one frame to the next has jumped; the eye loses it.
+constexpr float longestStride = 20;
+/// In frames: a label that jumps back to its old place within half a second seems to flicker between two.
+constexpr int64_t flickerFrames = 30;
 
 /// In the world.
 std::vector<Rect> InkedLetters(const Text& text) {
@@ -135,13 +143,70 @@ std::vector<std::string> FindLabelsOverTheBoss(const std::vector<Label>& labels,
     return found;
 }
 
+/// The world rectangles of the battle interface's controls that are shown now.
+std::vector<Rect> HudControls() {
+    std::vector<Rect> controls;
+    ForEachNode(Manager().gameUI->GetNode(), [&](const Node& node) {
+        if (node.Get<Control>() && IsShown(node)) controls.push_back(node.WorldRect());
+    });
+    return controls;
+}
+
+std::vector<std::string> FindLabelsUnderTheHud(const std::vector<Label>& labels) {
+    std::vector<std::string> found;
+    if (labels.empty()) return found;  // Nor, perhaps, a battle.
+    const std::vector<Rect> controls = HudControls();
+    for (const Label& label : labels) {
+        if (!RunInto(label.marks, controls) && !RunInto(controls, label.marks)) continue;
+        found.push_back(fmt::format("the label \"{}\" stands under a control of the battle", label.name));
+    }
+    return found;
+}
+
+std::string ArmorFault(const EnemyHealthBar& bar, const Label& label) {
+    if (IsShown(bar.armorText->GetNode()) && !bar.armorText->GetText().empty()) return "";
+    return fmt::format("the label \"{}\" leaves out its enemy's armor", label.name);
+}
+
+/// Where a label stands on the screen, in canvas pixels: the middle of its bar or its boss mark.
+Vec2 PlaceOf(const EnemyHealthBar& bar) {
+    const Node& shown = bar.enemyData->isBoss ? *bar.bossNode : *bar.sliderNode;
+    return shown.WorldPosition() * pixelsPerUnit;
+}
+
 }  // namespace
+
+void LabelWatch::See() {
+    ForEachNode(App<Scene>().Root(), [&](const Node& node) {
+        const EnemyHealthBar* bar = node.Get<EnemyHealthBar>();
+        if (!bar || !IsShown(node) || !bar->enemyData || !bar->enemyData->parent.IsAlive()) return;
+        Follow(bar, bar->valueText->PlainText(), PlaceOf(*bar));
+    });
+    std::erase_if(tracks, [](const auto& track) { return track.second.seenFrame != Time::Frame(); });
+}
+
+void LabelWatch::Follow(const void* label, const std::string& name, Vec2 place) {
+    const auto [found, isNew] = tracks.try_emplace(label, Track{.place = place});
+    Track& track = found->second;
+    track.seenFrame = Time::Frame();
+    const Vec2 from = std::exchange(track.place, place);
+    if (isNew || Length(place - from) <= longestStride + slack) return;
+    ++jumps;
+    if (track.jumpFrame >= 0 && Time::Frame() - track.jumpFrame <= flickerFrames &&
+        Length(place - track.jumpedFrom) <= longestStride) {
+        faults.push_back(fmt::format("the label \"{}\" jumps {:.0f} px and back within {:.1f} s", name,
+                                     Length(place - from), (Time::Frame() - track.jumpFrame) / 60.0));
+    }
+    track.jumpFrame = Time::Frame();
+    track.jumpedFrom = from;
+}
 
 std::vector<std::string> FindFieldBlemishes() {
     std::vector<std::string> found;
     std::vector<Label> labels;
     std::optional<std::pair<Label, Rect>> boss;
     std::vector<std::string> strays;
+    std::vector<Label> all;
     ForEachNode(App<Scene>().Root(), [&](Node& node) {
         if (!IsShown(node) || node.GetInParents<Canvas>()) return;
         if (const Text* text = node.Get<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
@@ -149,12 +214,14 @@ std::vector<std::string> FindFieldBlemishes() {
         }
         const EnemyHealthBar* bar = node.Get<EnemyHealthBar>();
         if (!bar || !bar->enemyData || !bar->enemyData->parent.IsAlive()) return;
+        all.push_back(LabelOf(node));
         if (bar->enemyData->isBoss) {
-            boss.emplace(LabelOf(node), bar->enemyData->parent->Body());
+            boss.emplace(all.back(), bar->enemyData->parent->Body());
         } else {
-            labels.push_back(LabelOf(node));
-            if (std::string fault = StrayFault(labels.back(), bar->enemyData->parent->Body()); !fault.empty()) {
-                strays.push_back(std::move(fault));
+            labels.push_back(all.back());
+            for (std::string fault :
+                 {StrayFault(labels.back(), bar->enemyData->parent->Body()), ArmorFault(*bar, labels.back())}) {
+                if (!fault.empty()) strays.push_back(std::move(fault));
             }
         }
     });
@@ -166,6 +233,7 @@ std::vector<std::string> FindFieldBlemishes() {
                                         labels[i].name, labels[j].name));
         }
     }
+    std::ranges::move(FindLabelsUnderTheHud(all), std::back_inserter(found));
     if (boss) std::ranges::move(FindLabelsOverTheBoss(labels, boss->first, boss->second), std::back_inserter(found));
     std::ranges::move(FindCoveredNumbers(), std::back_inserter(found));
     return found;

@@ -45,13 +45,20 @@ protected:
         App<View>().SetPixelSize(ownSize);
     }
 
-    /// Looks at the field, then watches it a while as the enemies walk into and past each other.
+    /// Looks at the field, then watches it a while as the enemies walk into and past each other, following each label
+    /// from frame to frame.
     void WatchTheField(std::string_view screen, float seconds) {
         Look(screen, 2);
-        for (float watched = 0; watched < seconds; watched += 0.1f) {
-            Wait(0.1f);
+        LabelWatch watch;
+        const int frames = Truncate<int>(seconds * Time::framesPerSecond);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frames(1);
+            watch.See();
+            if (frame % 6 != 0) continue;
             for (const std::string& blemish : FindFieldBlemishes()) Report(screen, blemish);
         }
+        for (const std::string& fault : watch.Faults()) Report(screen, fault);
+        RecordProperty(fmt::format("{}_label_jumps_a_second", screen), fmt::format("{:.1f}", watch.Jumps() / seconds));
     }
 
     void Report(std::string_view screen, const std::string& blemish) {

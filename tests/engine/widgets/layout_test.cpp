@@ -114,41 +114,5 @@ TEST_F(ScrollTest, ItGoesWhereItIsToldAndDrawsOnlyWhatIsInView) {
     EXPECT_THAT(CenterOf("row20"), IsAt(Vec2(0, -150)));
 }
 
-TEST(PlaceApartTest, MovesEachRectangleByItsFirstMoveClearOfObstaclesAndOfThoseBefore) {
-    const auto box = [](float x, float y) { return Rect{{x, y}, {x + 10, y + 10}}; };
-    const std::vector<Vec2> upOrDown = {{0, 0}, {0, -12}, {0, 12}};
-    const struct {
-        const char* what;
-        std::vector<Rect> rects;
-        std::vector<Rect> obstacles;
-        std::vector<float> rises;
-    } cases[] = {
-        {"apart", {box(0, 0), box(12, 0), box(0, 12)}, {}, {0, 0, 0}},
-        {"on one spot: the first stays, the next goes down, the third up",
-         {box(0, 0), box(0, 0), box(0, 0)},
-         {},
-         {0, -12, 12}},
-        {"closer than the gap at the side", {box(0, 0), box(11, 0)}, {}, {0, -12}},
-        {"an obstacle is cleared", {box(0, 0)}, {box(0, 5)}, {-12}},
-        {"an obstacle and one before it", {box(0, 0), box(0, 0)}, {box(0, -7)}, {12, 0}},
-        {"nowhere clear keeps the first move", {box(0, 0)}, {box(0, -20), box(0, 0), box(0, 20)}, {0}},
-    };
-    for (const auto& [what, rects, obstacles, rises] : cases) {
-        const std::vector<std::vector<Vec2>> offered(rects.size(), upOrDown);
-        std::vector<Vec2> moves;
-        for (const float rise : rises) moves.emplace_back(0, rise);
-        EXPECT_EQ(PlaceApart(rects, offered, obstacles, 2), moves) << what;
-    }
-    const std::vector<std::vector<Vec2>> aside = {{{0, 0}}, {{0, 0}, {12, 0}}};
-    EXPECT_EQ(PlaceApart(std::vector{box(0, 0), box(0, 0)}, aside, {}, 2), (std::vector<Vec2>{{0, 0}, {12, 0}}))
-        << "a move may be sideways";
-    const std::vector<Rect> figure = {box(0, 0)};
-    for (const auto& [cost, move] : {std::pair{size_t{2}, Vec2{0, -12}}, std::pair{size_t{1}, Vec2{0, 0}}}) {
-        const std::vector<std::vector<Vec2>> offered = {upOrDown};
-        EXPECT_EQ(PlaceApart(std::vector{box(0, 0)}, offered, {}, 2, {figure, cost}), std::vector{move})
-            << "a move onto a shunned rectangle, at the cost of " << cost;
-    }
-}
-
 }  // namespace
 }  // namespace ember
