@@ -90,6 +90,14 @@ void SetAsideLinksBeside(const std::string& path) {
     }
 }
 
+/// SQLite opens a file that cannot be written as if it could, and so the journal beside it, for good: the connection
+/// then refuses every write, even once the journal is given back. Neither may be missing.
+bool CanBeWritten(const std::string& path) {
+    return std::ranges::all_of(std::initializer_list<std::string>{path, path + "-wal"}, [](const std::string& file) {
+        return !PathExists(file) || ::access(file.c_str(), W_OK) == 0;
+    });
+}
+
 /// The data folder is followed once, here, so that SQLite may refuse any link on the way to the file.
 std::string DataFolder() {
     std::error_code error;
@@ -227,10 +235,9 @@ int SaveStore::Open() {
     }
     MakeParentFolders(path);
     if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
-    // SQLite would open a file that cannot be written as if it could, and make its side files with the same
-    // permissions, which would then stay unwritable once the file is given back.
-    const bool canWrite = !PathExists(path) || ::access(path.c_str(), W_OK) == 0;
-    int result = canWrite ? ConnectToWrite() : SQLITE_READONLY;
+    // SQLite would also make the side files of a file that cannot be written with its permissions, which would then
+    // stay unwritable once the file is given back.
+    int result = CanBeWritten(path) ? ConnectToWrite() : SQLITE_READONLY;
     // A file that another program holds is not read around its lock: what it holds may be newer than what is on the
     // disk.
     const bool mayRead = result != SQLITE_OK && !MeansDamage(result) && !MeansBusy(result);
@@ -277,7 +284,7 @@ int SaveStore::ConnectToWrite() {
 bool SaveStore::ReconnectToWrite() {
     nextWriteRetryTime = Seconds() + writeRetrySeconds;
     SetAsideLinksBeside(path);
-    if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
+    if (IsLinkInTheWay(path) || !PathExists(path) || !CanBeWritten(path)) return false;
     // The connections of one process to a file share its locks and its journal's index: the one that reads would keep
     // the file from being taken, and an index that it could only read from being written.
     database.reset();

@@ -237,14 +237,22 @@ TEST_F(StorageTest, FilesThatTurnReadOnlyWhileTheyAreOpenFailTheWritesAndTheRunG
 }
 
 TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
-    const std::vector<std::string> ways[] = {{""}, {"save.db"}, {"", "save.db"}};
-    for (const std::vector<std::string>& names : ways) {
-        SCOPED_TRACE(names.back());
+    struct Case {
+        std::vector<std::string> readOnly;
+        /// Whether the last text lies in a journal that a killed run left beside the file.
+        bool isKilled = false;
+    };
+    const Case cases[] = {
+        {{""}}, {{"save.db"}}, {{"", "save.db"}}, {{"save.db-wal"}, true}, {{"", "save.db-wal"}, true},
+    };
+    for (const auto& [names, isKilled] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", names.back(), isKilled ? ", killed" : ""));
         App<SaveStore>().Set("GameData", "old");
         Restart();
+        if (isKilled) SetAndDie(PathOf("save.db"), "GameData", "killed");
         std::optional<ReadOnly> readOnly(std::in_place, dataFolder.Path(), names);
         if (!readOnly->Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
-        EXPECT_EQ(App<SaveStore>().Get("GameData"), "old");
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), isKilled ? "killed" : "old");
         EXPECT_FALSE(App<SaveStore>().Set("GameData", "new"));
         readOnly.reset();
 
