@@ -67,25 +67,14 @@ bool IsLinkInTheWay(const std::string& path) {
     return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
 }
 
-/// The first of `path`.`kind`-1, -2 and so on at which nothing lies, not even a link.
-std::string NameAside(const std::string& path, std::string_view kind) {
-    std::string aside;
-    struct stat status {};
-    for (int n = 1; aside.empty() || lstat(aside.c_str(), &status) == 0; ++n) {
-        aside = fmt::format("{}.{}-{}", path, kind, n);
-    }
-    return aside;
-}
-
 /// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
 /// so the link is moved aside, itself and not what it leads to, and the file is opened without it.
 void SetAsideLinksBeside(const std::string& path) {
     for (const char* end : sideFileEnds) {
         const std::string side = path + end;
         if (!IsLink(side)) continue;
-        const std::string aside = NameAside(side, "linked");
-        if (std::rename(side.c_str(), aside.c_str()) == 0) {
-            Log::Warning(fmt::format("{} was a link, moved to {}", side, aside));
+        if (const std::optional<std::string> aside = MoveAside(side, "linked")) {
+            Log::Warning(fmt::format("{} was a link, moved to {}", side, *aside));
         }
     }
 }
@@ -370,11 +359,11 @@ int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> argu
 }
 
 bool SaveStore::MoveAside() const {
-    const std::string aside = NameAside(path, "damaged");
-    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+    const std::optional<std::string> aside = ember::MoveAside(path, "damaged");
+    if (!aside) return false;
+    std::rename((path + "-wal").c_str(), (*aside + "-wal").c_str());
     RemoveFile(path + "-shm");
-    Log::Error(fmt::format("{} is damaged ({}) and was moved to {}", path, lastError, aside));
+    Log::Error(fmt::format("{} is damaged ({}) and was moved to {}", path, lastError, *aside));
     return true;
 }
 
