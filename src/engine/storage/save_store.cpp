@@ -67,15 +67,32 @@ bool IsLinkInTheWay(const std::string& path) {
     return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
 }
 
+/// Makes a new file at `path` that holds `bytes`, with the permissions of the file `like`: all of them, or no file.
+void MakeCopy(const std::string& path, std::string_view bytes, const std::string& like) {
+    struct stat status {};
+    const mode_t mode = lstat(like.c_str(), &status) == 0 ? status.st_mode & 0777 : S_IRUSR | S_IWUSR;
+    const Descriptor file = OpenInFolder(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (!file) return;
+    const bool isCopied = fchmod(file.Get(), mode) == 0 &&
+                          write(file.Get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                          fsync(file.Get()) == 0;
+    if (!isCopied) RemoveFile(path);
+}
+
 /// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
-/// so the link is moved aside, itself and not what it leads to, and the file is opened without it.
+/// so the link is moved aside, itself and not what it leads to, and the file is opened without it. A journal that
+/// another name also reaches, as when a backup links the folder's files, may hold the file's last writes: they go on
+/// in a copy of the file's own.
 void SetAsideLinksBeside(const std::string& path) {
     for (const char* end : sideFileEnds) {
         const std::string side = path + end;
         if (!IsLink(side)) continue;
-        if (const std::optional<std::string> aside = MoveAside(side, "linked")) {
-            Log::Warning(fmt::format("{} was a link, moved to {}", side, *aside));
-        }
+        const bool isJournal = end == sideFileEnds[0] && IsPlainFile(side);
+        const std::optional<std::string> writes = isJournal ? ReadFile(side) : std::nullopt;
+        const std::optional<std::string> aside = MoveAside(side, "linked");
+        if (!aside) continue;
+        Log::Warning(fmt::format("{} was a link, moved to {}", side, *aside));
+        if (writes) MakeCopy(side, *writes, path);
     }
 }
 

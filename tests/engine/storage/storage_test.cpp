@@ -456,6 +456,34 @@ TEST_F(StorageTest, ALinkAtTheNameOfAFileBesideTheStoreIsMovedAsideAndTheStoreIs
     EXPECT_EQ(Logged("is damaged"), 0);
 }
 
+/// A journal that a killed run left, and that another name also reaches, as when a backup links the folder's files: its
+/// last writes are kept, and nothing is written through the other name.
+TEST_F(StorageTest, AJournalThatAnotherNameAlsoReachesKeepsItsWritesAndIsNotWrittenThrough) {
+    for (const SaveStore::Access access : {SaveStore::Access::Usual, SaveStore::Access::OwnerOnly}) {
+        const bool isOwners = access == SaveStore::Access::OwnerOnly;
+        SCOPED_TRACE(isOwners ? "owner only" : "usual");
+        const std::string name = isOwners ? "protected.db" : "save.db", backup = PathOf(name + " backup");
+        SaveStore(name, access).Set("GameData", "old");
+        SetAndDie(PathOf(name), "GameData", "killed");
+        ASSERT_EQ(link(PathOf(name + "-wal").c_str(), backup.c_str()), 0);
+        const std::optional<std::string> linked = ReadFile(backup);
+        {
+            SaveStore store(name, access);
+            EXPECT_EQ(store.Get("GameData"), "killed");
+            EXPECT_TRUE(store.Set("GameData", "new"));
+            struct stat status {};
+            ASSERT_EQ(lstat(PathOf(name + "-wal").c_str(), &status), 0);
+            EXPECT_EQ(status.st_nlink, 1U);
+            if (isOwners) {
+                EXPECT_EQ(status.st_mode & 077, 0U);
+            }
+        }
+        EXPECT_TRUE(ReadFile(backup) == linked);
+        EXPECT_EQ(SaveStore(name, access).Get("GameData"), "new");
+    }
+    EXPECT_EQ(Logged("is damaged"), 0);
+}
+
 /// Another name that reaches a store's own file, as a hard link does: the file is not used, so never written.
 TEST_F(StorageTest, AFileThatAnotherNameAlsoReachesIsLeftAlone) {
     App<SaveStore>().Set("GameData", "old");
