@@ -246,7 +246,8 @@ TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
         {{""}}, {{"save.db"}}, {{"", "save.db"}}, {{"save.db-wal"}, true}, {{"", "save.db-wal"}, true},
     };
     for (const auto& [names, isKilled] : cases) {
-        SCOPED_TRACE(fmt::format("{}{}", names.back(), isKilled ? ", killed" : ""));
+        SCOPED_TRACE(
+            fmt::format("{} read-only, the last {}{}", names.size(), names.back(), isKilled ? ", killed" : ""));
         App<SaveStore>().Set("GameData", "old");
         Restart();
         if (isKilled) SetAndDie(PathOf("save.db"), "GameData", "killed");
