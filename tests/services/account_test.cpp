@@ -137,7 +137,7 @@ TEST_F(AccountTest, FailuresLeaveTheStoredAccountAsItWas) {
 }
 
 /// Past the start, when every store has been opened and waited for, another program holds one that keeps the account.
-TEST_F(AccountTest, ASignInWhoseAccountCannotBeKeptFailsAtOnceAndKeepsTheAccountBefore) {
+TEST_F(AccountTest, ASignInOrBindWhoseAccountCannotBeKeptFailsAtOnceAndKeepsTheAccountBefore) {
     Login(LOGIN_BY_GUESTER);
     const Texts stored = Stored();
     for (const char* file : {"protected.db", "preferences.db"}) {
@@ -150,6 +150,13 @@ TEST_F(AccountTest, ASignInWhoseAccountCannotBeKeptFailsAtOnceAndKeepsTheAccount
             App<Deployment>().serverUrl = server->Url();
             StartSdk();
             TakeEvents();
+            // Without preferences.db there is no user to bind to, and the server refuses.
+            if (file == std::string_view("protected.db")) {
+                const BindInfo bind = Bind(LOGIN_BY_GOOGLE);
+                EXPECT_EQ(NameOf(bind.bindStatus), "BIND_CODE_FAILED");
+                EXPECT_EQ(bind.bindMsg, "the account cannot be kept on this device.");
+                EXPECT_EQ(TakeEventNames(), (Texts{"Click_Bind", "Click_Bind_Fail", "Click_Bind_Login_Fail"}));
+            }
             const auto start = std::chrono::steady_clock::now();
             const LoginInfo login = Login(LOGIN_BY_GOOGLE);
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "a frame waited";

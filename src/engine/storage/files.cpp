@@ -157,16 +157,18 @@ Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t
     return file;
 }
 
-bool MoveAside(const std::string& path) {
+std::optional<std::string> MoveAside(const std::string& path, std::string_view kind) {
     const Descriptor folder = OpenFolder(FolderOf(path), false);
     const std::string name = fs::path(path).filename();
     // A name that is taken meanwhile is passed by, and never replaced.
     for (int n = 1; folder; ++n) {
-        const std::string aside = fmt::format("{}.aside-{}", name, n);
-        if (renameat2(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+        const std::string aside = fmt::format("{}.{}-{}", name, kind, n);
+        if (renameat2(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return fmt::format("{}/{}", FolderOf(path), aside);
+        }
         if (errno != EEXIST) break;
     }
-    return false;
+    return std::nullopt;
 }
 
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo) {

@@ -48,9 +48,9 @@ Descriptor OpenInFolderAt(int folder, const std::string& name, int flags, mode_t
 /// Another name, perhaps another program's, also reaches the open file (a hard link), so that a write would change it
 /// as well; also when that cannot be told.
 bool HasOtherNames(int file);
-/// Gives what stands at `path`, a link itself and never what it leads to, the first free name "NAME.aside-N" in its
-/// folder. False when nothing was moved.
-bool MoveAside(const std::string& path);
+/// Gives what stands at `path`, a link itself and never what it leads to, the first free name "NAME.KIND-N" in its
+/// folder, and says where it went. Empty when nothing was moved.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view kind = "aside");
 /// Removes the plain files at any depth of `folder` that `isToGo` picks by their paths below it. Links are not ours:
 /// they are neither followed nor removed.
 void RemoveFilesBelow(const std::string& folder, const std::function<bool(const std::string&)>& isToGo);

@@ -67,27 +67,41 @@ bool IsLinkInTheWay(const std::string& path) {
     return IsLink(path) || std::ranges::any_of(sideFileEnds, [&](const char* end) { return IsLink(path + end); });
 }
 
-/// The first of `path`.`kind`-1, -2 and so on at which nothing lies, not even a link.
-std::string NameAside(const std::string& path, std::string_view kind) {
-    std::string aside;
+/// Makes a new file at `path` that holds `bytes`, with the permissions of the file `like`: all of them, or no file.
+void MakeCopy(const std::string& path, std::string_view bytes, const std::string& like) {
     struct stat status {};
-    for (int n = 1; aside.empty() || lstat(aside.c_str(), &status) == 0; ++n) {
-        aside = fmt::format("{}.{}-{}", path, kind, n);
-    }
-    return aside;
+    const mode_t mode = lstat(like.c_str(), &status) == 0 ? status.st_mode & 0777 : S_IRUSR | S_IWUSR;
+    const Descriptor file = OpenInFolder(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (!file) return;
+    const bool isCopied = fchmod(file.Get(), mode) == 0 &&
+                          write(file.Get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                          fsync(file.Get()) == 0;
+    if (!isCopied) RemoveFile(path);
 }
 
 /// SQLite would read or write a side file through a link planted at its name. Whatever it leads to is not the file's,
-/// so the link is moved aside, itself and not what it leads to, and the file is opened without it.
+/// so the link is moved aside, itself and not what it leads to, and the file is opened without it. A journal that
+/// another name also reaches, as when a backup links the folder's files, may hold the file's last writes: they go on
+/// in a copy of the file's own.
 void SetAsideLinksBeside(const std::string& path) {
     for (const char* end : sideFileEnds) {
         const std::string side = path + end;
         if (!IsLink(side)) continue;
-        const std::string aside = NameAside(side, "linked");
-        if (std::rename(side.c_str(), aside.c_str()) == 0) {
-            Log::Warning(fmt::format("{} was a link, moved to {}", side, aside));
-        }
+        const bool isJournal = end == sideFileEnds[0] && IsPlainFile(side);
+        const std::optional<std::string> writes = isJournal ? ReadFile(side) : std::nullopt;
+        const std::optional<std::string> aside = MoveAside(side, "linked");
+        if (!aside) continue;
+        Log::Warning(fmt::format("{} was a link, moved to {}", side, *aside));
+        if (writes) MakeCopy(side, *writes, path);
     }
+}
+
+/// SQLite opens a file that cannot be written as if it could, and so the journal beside it, for good: the connection
+/// then refuses every write, even once the journal is given back. Neither may be missing.
+bool CanBeWritten(const std::string& path) {
+    return std::ranges::all_of(std::initializer_list<std::string>{path, path + "-wal"}, [](const std::string& file) {
+        return !PathExists(file) || ::access(file.c_str(), W_OK) == 0;
+    });
 }
 
 /// The data folder is followed once, here, so that SQLite may refuse any link on the way to the file.
@@ -227,10 +241,9 @@ int SaveStore::Open() {
     }
     MakeParentFolders(path);
     if (access == Access::OwnerOnly) CreateForOwnerOnly(path);
-    // SQLite would open a file that cannot be written as if it could, and make its side files with the same
-    // permissions, which would then stay unwritable once the file is given back.
-    const bool canWrite = !PathExists(path) || ::access(path.c_str(), W_OK) == 0;
-    int result = canWrite ? ConnectToWrite() : SQLITE_READONLY;
+    // SQLite would also make the side files of a file that cannot be written with its permissions, which would then
+    // stay unwritable once the file is given back.
+    int result = CanBeWritten(path) ? ConnectToWrite() : SQLITE_READONLY;
     // A file that another program holds is not read around its lock: what it holds may be newer than what is on the
     // disk.
     const bool mayRead = result != SQLITE_OK && !MeansDamage(result) && !MeansBusy(result);
@@ -277,7 +290,7 @@ int SaveStore::ConnectToWrite() {
 bool SaveStore::ReconnectToWrite() {
     nextWriteRetryTime = Seconds() + writeRetrySeconds;
     SetAsideLinksBeside(path);
-    if (IsLinkInTheWay(path) || ::access(path.c_str(), W_OK) != 0) return false;
+    if (IsLinkInTheWay(path) || !PathExists(path) || !CanBeWritten(path)) return false;
     // The connections of one process to a file share its locks and its journal's index: the one that reads would keep
     // the file from being taken, and an index that it could only read from being written.
     database.reset();
@@ -363,11 +376,11 @@ int SaveStore::Run(const char* sql, std::initializer_list<std::string_view> argu
 }
 
 bool SaveStore::MoveAside() const {
-    const std::string aside = NameAside(path, "damaged");
-    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+    const std::optional<std::string> aside = ember::MoveAside(path, "damaged");
+    if (!aside) return false;
+    std::rename((path + "-wal").c_str(), (*aside + "-wal").c_str());
     RemoveFile(path + "-shm");
-    Log::Error(fmt::format("{} is damaged ({}) and was moved to {}", path, lastError, aside));
+    Log::Error(fmt::format("{} is damaged ({}) and was moved to {}", path, lastError, *aside));
     return true;
 }
 

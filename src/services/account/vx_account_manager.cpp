@@ -83,6 +83,11 @@ std::string BindLoginError(const std::string& message) {
     return "bind error from login :" + message;
 }
 
+void ReportBindFailure(VxLoginType type, const std::string& message) {
+    ReportFailure(Names::VX_Click_Bind_Fail, type, message);
+    ReportFailure(Names::VX_Click_Bind_Login_Fail, type, BindLoginError(message));
+}
+
 void SignInToGames(void (GamesSignIn::*signIn)(GamesSignIn::Done), const LoginCallback& action) {
     if (!VxGoogleServerUtils::IsGooglePlayServicesAvailable()) {
         Invoke(action, LoginInfo{LOGIN_STATUS_FAILED,
@@ -314,13 +319,15 @@ void VxAccountManager::OnServerBound(UserInfo user, const BindCallback& action, 
     };
     if (code != 0) {
         answer(BIND_CODE_FAILED);
-        ReportFailure(Names::VX_Click_Bind_Fail, user.loginType, message);
-        ReportFailure(Names::VX_Click_Bind_Login_Fail, user.loginType, BindLoginError(message));
+        ReportBindFailure(user.loginType, message);
     } else if (data.user_ids.size() == 2) {
         answer(BIND_CODE_SELECT);
         Report(Names::VX_Click_Bind_Conflict, user.loginType);
+    } else if (!StoreAccount(user)) {
+        // The server has bound it, but this device would go on with the account before: the bind did not happen here.
+        Invoke(action, BindInfo{BIND_CODE_FAILED, accountNotKept, {.loginType = user.loginType}});
+        ReportBindFailure(user.loginType, accountNotKept);
     } else {
-        StoreAccount(user);
         CurrUserInfo = user;
         answer(BIND_CODE_SUCC);
         Report(Names::VX_Click_Bind_Success, user.loginType);

@@ -237,14 +237,23 @@ TEST_F(StorageTest, FilesThatTurnReadOnlyWhileTheyAreOpenFailTheWritesAndTheRunG
 }
 
 TEST_F(StorageTest, AFileThatCouldOnlyBeReadIsWrittenAgainSoonAfterItCanBe) {
-    const std::vector<std::string> ways[] = {{""}, {"save.db"}, {"", "save.db"}};
-    for (const std::vector<std::string>& names : ways) {
-        SCOPED_TRACE(names.back());
+    struct Case {
+        std::vector<std::string> readOnly;
+        /// Whether the last text lies in a journal that a killed run left beside the file.
+        bool isKilled = false;
+    };
+    const Case cases[] = {
+        {{""}}, {{"save.db"}}, {{"", "save.db"}}, {{"save.db-wal"}, true}, {{"", "save.db-wal"}, true},
+    };
+    for (const auto& [names, isKilled] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} read-only, the last {}{}", names.size(), names.back(), isKilled ? ", killed" : ""));
         App<SaveStore>().Set("GameData", "old");
         Restart();
+        if (isKilled) SetAndDie(PathOf("save.db"), "GameData", "killed");
         std::optional<ReadOnly> readOnly(std::in_place, dataFolder.Path(), names);
         if (!readOnly->Binds()) GTEST_SKIP() << "nothing here can make a file read-only";
-        EXPECT_EQ(App<SaveStore>().Get("GameData"), "old");
+        EXPECT_EQ(App<SaveStore>().Get("GameData"), isKilled ? "killed" : "old");
         EXPECT_FALSE(App<SaveStore>().Set("GameData", "new"));
         readOnly.reset();
 
@@ -444,6 +453,34 @@ TEST_F(StorageTest, ALinkAtTheNameOfAFileBesideTheStoreIsMovedAsideAndTheStoreIs
             EXPECT_EQ(SaveStore().Get("GameData"), "new");
             EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
         }
+    }
+    EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+/// A journal that a killed run left, and that another name also reaches, as when a backup links the folder's files: its
+/// last writes are kept, and nothing is written through the other name.
+TEST_F(StorageTest, AJournalThatAnotherNameAlsoReachesKeepsItsWritesAndIsNotWrittenThrough) {
+    for (const SaveStore::Access access : {SaveStore::Access::Usual, SaveStore::Access::OwnerOnly}) {
+        const bool isOwners = access == SaveStore::Access::OwnerOnly;
+        SCOPED_TRACE(isOwners ? "owner only" : "usual");
+        const std::string name = isOwners ? "protected.db" : "save.db", backup = PathOf(name + " backup");
+        SaveStore(name, access).Set("GameData", "old");
+        SetAndDie(PathOf(name), "GameData", "killed");
+        ASSERT_EQ(link(PathOf(name + "-wal").c_str(), backup.c_str()), 0);
+        const std::optional<std::string> linked = ReadFile(backup);
+        {
+            SaveStore store(name, access);
+            EXPECT_EQ(store.Get("GameData"), "killed");
+            EXPECT_TRUE(store.Set("GameData", "new"));
+            struct stat status {};
+            ASSERT_EQ(lstat(PathOf(name + "-wal").c_str(), &status), 0);
+            EXPECT_EQ(status.st_nlink, 1U);
+            if (isOwners) {
+                EXPECT_EQ(status.st_mode & 077, 0U);
+            }
+        }
+        EXPECT_TRUE(ReadFile(backup) == linked);
+        EXPECT_EQ(SaveStore(name, access).Get("GameData"), "new");
     }
     EXPECT_EQ(Logged("is damaged"), 0);
 }
