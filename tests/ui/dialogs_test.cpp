@@ -1,6 +1,8 @@
 #include "battle/levels/enemies_controller.h"
+#include "driver/target.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/node_search.h"
 #include "engine/storage/save_store.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
@@ -8,6 +10,7 @@
 #include "support/full_disk.h"
 #include "ui/dialogs/get_award_panel.h"
 #include "ui/dialogs/reward_group_panel.h"
+#include "ui/hud/save_mark.h"
 #include "ui/parts/language_images.h"
 #include "ui_test.h"
 
@@ -190,6 +193,59 @@ TEST_F(DialogsTest, TheMarkStaysInViewOverTheScreensThatCoverTheBattle) {
         EXPECT_EQ(TextOf("MessagePanel.messText"), Translate("Save_WriteFailed"));
         Tap("MessagePanel.okBtn");
         Tap(fmt::format("GameManager.{}.closeBtn", panel));
+    }
+}
+
+/// The controls shown under `panel` that the mark of a failing save lies over, even in part.
+std::vector<std::string> ControlsUnderTheMark(Node& panel, const Rect& mark) {
+    std::vector<std::string> covered;
+    ForEachNode(panel, [&](const Node& node) {
+        const bool isMark = node.GetInParents<SaveMark>();
+        if (!isMark && node.Get<Control>() && IsShown(node) && node.WorldRect().Overlaps(mark)) {
+            covered.push_back(PathOf(node));
+        }
+    });
+    return covered;
+}
+
+// Panels stand in the middle of the window while the mark stands at its top, so the mark must stay clear of every
+// panel's controls in every shape of window, and of the battle's own, a boss's retreat included.
+TEST_F(DialogsTest, TheMarkCoversNoControlOfTheBattleOrOfAPanelInAnyWindow) {
+    const char* const panels[] = {"iapPanel",
+                                  "iap_SubscribePanel",
+                                  "weaponPanel",
+                                  "codexPanel",
+                                  "orePanel",
+                                  "venturePanel",
+                                  "exerclePanel",
+                                  "skillPanel",
+                                  "onlineTimeBonusPanel_1",
+                                  "onlineTimeBonusPanel_2",
+                                  "signInBonusPanel",
+                                  "settingUI",
+                                  "getJadePanel"};
+    // The canvas's own shape, and the narrowest and the widest window that the game is made for.
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        Start({.state = R"({"isTeachCom": true})", .size = size, .scene = "Game"});
+        ASSERT_TRUE(PlayUntil([&] { return !Shown("LoadingPanel"); }));
+        const FullDisk fullDisk;
+        Wait(1.5f);
+        Tap("MessagePanel.okBtn");
+        // Both of the level's strips at once: the boss's retreat and the retry of a lost boss.
+        for (const char* strip : {"bossUINode", "normalUINode"}) {
+            Find<Node>(fmt::format("PassUIController.{}", strip)).SetActive(true);
+        }
+        const Rect mark = Find<Node>("SaveMark.markBtn").WorldRect();
+        EXPECT_THAT(ControlsUnderTheMark(Find<Node>("GameUI"), mark), testing::IsEmpty());
+        for (const char* name : panels) {
+            UI& panel = Find<UI>(fmt::format("GameManager.{}", name));
+            panel.ShowUI();
+            Wait(0.5f);
+            EXPECT_THAT(ControlsUnderTheMark(panel.GetNode(), mark), testing::IsEmpty()) << name;
+            panel.HideUI();
+        }
+        Stop();
     }
 }
 
