@@ -60,8 +60,10 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
         {Japanese, "まず、この贈り物", 6.5f, {0, 3}},
         {Japanese, "「剣」を\u200b鍛える", 6.5f, {0, 4}},
         {Japanese, "「剣」を鍛える", 6.5f, {0, 6}, true},
-        // A single word on the last line takes the last word of the line before, unless that adds a line.
+        // A short last line takes the last word of the line before, unless that adds a line.
         {English, "Is the disk full", 6.5f, {0, 7}},
+        {English, "Fight by themselves. Take a look.", 13.5f, {0, 21}},
+        {English, "Your swords can fight by themselves. Take a look.", 22, {0, 37}},
         {English, "Forge a sword now", 4.5f, {0, 8, 14}},
         {Korean, "쓰기 권한을 확인해 주세요.", 10.5f, {0, 7}},
         {ChineseSimplified, "无法保存进度", 5.5f, {0, 4}},

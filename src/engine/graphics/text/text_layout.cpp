@@ -14,8 +14,11 @@ namespace {
 // As shares of the font size. The baseline puts both capitals and Han characters in the middle of their line.
 constexpr float lineHeight = 1.25f;
 constexpr float baselineDepth = 1.0f;
-/// A last line of one word narrower than this share of the width reads as left behind.
+/// A last line narrower than this share of the width reads as left behind.
 constexpr float lonelyShare = 1.0f / 3;
+/// The words that the line before gives it at most: enough to keep a short word with the next, and few enough that a
+/// last line of a few narrow words does not take half the text.
+constexpr int mostWordsGiven = 2;
 
 bool IsBlank(char32_t code) {
     return code <= ' ' || code == 0x3000;
@@ -96,12 +99,19 @@ void TextLayout::Arrange(const Style& style) {
     }
 
     BreakLines(style);
-    // A short last word alone on its line reads as forgotten: the line before gives it company, when that takes no more
-    // lines.
-    if (const std::optional<size_t> end = EndGivingCompany(style)) {
+    // A short last line, a word or two alone, reads as forgotten: the line before gives it company, a word at a time
+    // while it is still short, when that takes no more lines.
+    std::optional<size_t> kept;
+    for (int given = 0; given < mostWordsGiven; ++given) {
+        const std::optional<size_t> end = EndGivingCompany(style);
+        if (!end) break;
         const size_t count = lines.size();
         BreakLines(style, *end);
-        if (lines.size() > count) BreakLines(style);
+        if (lines.size() > count) {
+            BreakLines(style, kept);
+            break;
+        }
+        kept = end;
     }
 }
 
@@ -117,7 +127,6 @@ void TextLayout::BreakLines(const Style& style, std::optional<size_t> earlierEnd
 
 std::optional<size_t> TextLayout::EndGivingCompany(const Style& style) const {
     if (!style.width || lines.size() < 2 || lines.back().width >= *style.width * lonelyShare) return std::nullopt;
-    if (!IsOneWord(lines.back())) return std::nullopt;
     const Line& before = lines[lines.size() - 2];
     if (breaks[before.end - 1] == Break::Must) return std::nullopt;
     // The start of the last word of the line before, which keeps one of its own.
@@ -125,13 +134,6 @@ std::optional<size_t> TextLayout::EndGivingCompany(const Style& style) const {
         if (breaks[i] == Break::May && !IsBlank(letters[i + 1].code)) return i + 1;
     }
     return std::nullopt;
-}
-
-bool TextLayout::IsOneWord(const Line& line) const {
-    for (size_t i = line.first; i + 1 < line.end; ++i) {
-        if (breaks[i] == Break::May && !IsBlank(letters[i + 1].code)) return false;
-    }
-    return true;
 }
 
 size_t TextLayout::FindLineEnd(size_t first, std::optional<float> width) {

@@ -74,7 +74,6 @@ private:
     size_t FindLineEnd(size_t first, std::optional<float> width);
     /// Where the line before the last might end instead, when the last holds a single short word.
     std::optional<size_t> EndGivingCompany(const Style& style) const;
-    bool IsOneWord(const Line& line) const;
     void AddLine(size_t first, size_t end, const Style& style);
 
     std::vector<Letter> letters;
