@@ -5,7 +5,8 @@
 
 namespace ember {
 
-/// The mark that stays at the top of the screen while the game cannot save, until a save succeeds. A tap says why again.
+/// The mark that stays at the top of the screen while the game cannot save, until a save succeeds. A tap says why
+/// again.
 class SaveMark : public GameComponent {
 public:
     Ref<Button> markBtn;
