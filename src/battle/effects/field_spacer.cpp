@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -190,6 +191,26 @@ public:
         return {label.move, true};
     }
 
+    /// For a label that stands off its enemy, where to slide next on its way to the place by its enemy, of those it
+    /// may take, that stands nearest its figure and clear with room to spare, if that is nearer by more than the
+    /// margin: so a label never comes back for this to where it stood, nor passes over another on its way.
+    std::optional<Vec2> NearerPlace(const LabelPlacing& label, size_t self) const {
+        const float clearance = (labelGap + settleMargin) / pixelsPerUnit;
+        float nearest = Apart(label.Shown(), label.body) - settleMargin / pixelsPerUnit;
+        if (nearest <= 0) return std::nullopt;
+        std::optional<Vec2> found;
+        for (const Vec2 move : PlacesByItsEnemy(label, self, clearance)) {
+            const float apart = Apart(label.home.Moved(move), label.body);
+            if (apart >= nearest || !Fits(label, self, move, clearance) || OverAnotherFigure(label, move)) continue;
+            if (CrossesALeader(label, self, move, taken.size())) continue;
+            if (const std::optional<Vec2> way = WayTo(label, self, move)) {
+                nearest = apart;
+                found = *way;
+            }
+        }
+        return found;
+    }
+
     /// A little nearer the label's best place from `from`, if that is clear.
     Vec2 Drift(const LabelPlacing& label, size_t self, Vec2 from) const {
         const Vec2 move = Toward(from, label.best, driftPerFrame);
@@ -197,9 +218,33 @@ public:
     }
 
 private:
+    /// Its rows under its enemy's feet and over the numbers, and the places just out of the way of what stands on its
+    /// best one.
+    std::vector<Vec2> PlacesByItsEnemy(const LabelPlacing& label, size_t self, float clearance) const {
+        std::vector<Vec2> places = Pushes(label, self, {label.best}, clearance);
+        std::ranges::copy(PlacesFor(label.home, *label.enemy, labelGap / pixelsPerUnit, room.min.y),
+                          std::back_inserter(places));
+        return places;
+    }
+
     /// Whether the label stays clear by `clearance` of what it must not stand on, on its way from where it stands to
     /// `to`, but for what it stands on already and is leaving.
     bool CanSlide(const LabelPlacing& label, size_t self, Vec2 to, float clearance) const {
+        return CanSlide(label, self, label.move, to, clearance);
+    }
+
+    /// Where the label is to slide first, on its way to `to` without passing over another: straight there, or along
+    /// and then up or down, or the other way round, around what stands between.
+    std::optional<Vec2> WayTo(const LabelPlacing& label, size_t self, Vec2 to) const {
+        const Vec2 from = label.move;
+        if (CanSlide(label, self, from, to, 0)) return to;
+        for (const Vec2 corner : {Vec2{to.x, from.y}, Vec2{from.x, to.y}}) {
+            if (CanSlide(label, self, from, corner, 0) && CanSlide(label, self, corner, to, 0)) return corner;
+        }
+        return std::nullopt;
+    }
+
+    bool CanSlide(const LabelPlacing& label, size_t self, Vec2 from, Vec2 to, float clearance) const {
         const Rect start = label.Shown();
         std::vector<Rect> clear;
         const auto keep = [&](const Rect& other) {
@@ -209,19 +254,24 @@ private:
         for (size_t i = 0; i < taken.size(); ++i) {
             if (i != self && taken[i]) keep(*taken[i]);
         }
-        const int frames = Truncate<int>(Length(to - label.move) * pixelsPerUnit / slidePerFrame);
+        const int frames = Truncate<int>(Length(to - from) * pixelsPerUnit / slidePerFrame);
         for (int frame = 1; frame <= frames; ++frame) {
-            const Vec2 move = Toward(label.move, to, static_cast<float>(frame) * slidePerFrame);
+            const Vec2 move = Toward(from, to, static_cast<float>(frame) * slidePerFrame);
             const Rect rect = label.home.Moved(move).Grown(clearance);
             if (std::ranges::any_of(clear, [&](const Rect& other) { return rect.Overlaps(other); })) return false;
         }
         return true;
     }
 
-    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
+    /// Whether the label would stand over another enemy's figure, where it seems to be that one's.
+    bool OverAnotherFigure(const LabelPlacing& label, Vec2 move) const {
         const Rect rect = label.home.Moved(move);
-        const auto onFigure = [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); };
-        const float onOther = std::ranges::any_of(figures, onFigure) ? figureCost : 0;
+        return std::ranges::any_of(figures,
+                                   [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); });
+    }
+
+    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
+        const float onOther = OverAnotherFigure(label, move) ? figureCost : 0;
         const float crossing = CrossesALeader(label, self, move, taken.size()) ? crossingCost : 0;
         return Length(move - label.move) + (onOther + crossing) / pixelsPerUnit;
     }
@@ -289,6 +339,14 @@ std::vector<Place> ChooseGoals(Field& field, const std::vector<LabelPlacing>& la
     for (const size_t i : moving) {
         goals[i] = field.NearestPlace(labels[i], i);
         goals[i].slides = goals[i].slides && !onAnother[i];
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
+    // Those that stood where they were, off their enemies, come nearer them where room has opened.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (std::ranges::find(moving, i) != moving.end()) continue;
+        const std::optional<Vec2> nearer = field.NearerPlace(labels[i], i);
+        if (!nearer) continue;
+        goals[i] = {*nearer};
         field.Take(i, labels[i].home.Moved(goals[i].move));
     }
     for (size_t i = 0; i < labels.size(); ++i) {
