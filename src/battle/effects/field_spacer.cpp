@@ -341,12 +341,13 @@ std::vector<Place> ChooseGoals(Field& field, const std::vector<LabelPlacing>& la
         goals[i].slides = goals[i].slides && !onAnother[i];
         field.Take(i, labels[i].home.Moved(goals[i].move));
     }
-    // Those that stood where they were, off their enemies, come nearer them where room has opened.
+    // Those that stood where they were, off their enemies, come nearer them where room has opened; each takes the
+    // step it makes in this frame, so that none of the others moves into its way.
     for (size_t i = 0; i < labels.size(); ++i) {
         if (std::ranges::find(moving, i) != moving.end()) continue;
         const std::optional<Vec2> nearer = field.NearerPlace(labels[i], i);
         if (!nearer) continue;
-        goals[i] = {*nearer};
+        goals[i] = {Toward(labels[i].move, *nearer, slidePerFrame)};
         field.Take(i, labels[i].home.Moved(goals[i].move));
     }
     for (size_t i = 0; i < labels.size(); ++i) {

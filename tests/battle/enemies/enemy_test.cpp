@@ -145,7 +145,10 @@ TEST_F(EnemyObjects, BarsOfACrowdStandClearNearTheirEnemiesAndKeepTheirArmor) {
 
 TEST_F(EnemyObjects, ABarThatStandsOffItsEnemyIsLedToItAndOneAtItsFeetIsNot) {
     StartBattle(15, 1);
-    Stand(crowdOfTwo);
+    // The two of the crowd stand closer still, so that one label must stand off.
+    std::vector<Vec2> places = crowdOfTwo;
+    places[2] = {0.2f, 0.1f};
+    Stand(places);
     const auto& enemies = Enemies().enemyList;
 
     // The leader's ends, in the world.
