@@ -42,9 +42,9 @@ private:
     std::vector<bool> shownControls;
     std::vector<Rect> controlRects;
     Vec2 measuredViewSize{0, 0};
+    int64_t measuredFrame = 0;
     /// The labels on their way back nearer their enemies, which go on looking for their way in every frame.
     std::vector<const EnemyHealthBar*> comingNearer;
-    int64_t measuredFrame = 0;
 };
 
 }  // namespace ember
