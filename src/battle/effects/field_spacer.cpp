@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -30,6 +31,8 @@ struct LabelPlacing {
     Vec2 best;
     /// Where it stands: kept from the last frame, or its best place for a new label.
     Vec2 move;
+    /// Whether it looks for a place nearer its enemy in this frame, if it stands off.
+    bool looksNearer;
 
     Rect Shown() const { return home.Moved(move); }
 };
@@ -58,6 +61,10 @@ constexpr float crossingCost = 120;
 constexpr float edgeMargin = 6;
 /// In frames: how long the places of the battle's controls are trusted, in case one is moved.
 constexpr int64_t remeasureFrames = 30;
+/// In frames: how often a label that stands off its enemy, and is not on its way back, looks for room nearer it.
+/// Looking costs a crowd's battle dearly, where there is seldom any; yet room that opens between walking enemies may
+/// close again within a few frames.
+constexpr int64_t lookEveryFrames = 3;
 /// How many times over a label pushed out of one thing's way is pushed out of the next's.
 constexpr int mostPushes = 2;
 /// How many steps of its own height a label may move over its enemy's head, or under its feet, to stand clear.
@@ -126,6 +133,8 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 struct Place {
     Vec2 move;
     bool slides = true;
+    /// Whether it is on its way to a place nearer its enemy.
+    bool comesNearer = false;
 };
 
 /// The room that the labels share, and what is in their way.
@@ -190,6 +199,30 @@ public:
         return {label.move, true};
     }
 
+    /// For a label that stands off its enemy, where to slide next on its way to the place by its enemy, of those it
+    /// may take, that stands nearest its figure and clear with room to spare, if that is nearer by more than the
+    /// margin: so a label never comes back for this to where it stood, nor passes over another on its way.
+    std::optional<Vec2> NearerPlace(const LabelPlacing& label, size_t self) const {
+        const float clearance = (labelGap + settleMargin) / pixelsPerUnit;
+        // One near enough to need no leader is plainly its enemy's already.
+        if (!LeaderFrom(label.Shown(), label.body)) return std::nullopt;
+        const float nearer = Apart(label.Shown(), label.body) - settleMargin / pixelsPerUnit;
+        std::vector<std::pair<float, Vec2>> byApart;
+        for (const Vec2 move : PlacesByItsEnemy(label, self, clearance)) {
+            const float apart = Apart(label.home.Moved(move), label.body);
+            if (apart < nearer) byApart.emplace_back(apart, move);
+        }
+        std::ranges::stable_sort(byApart, {}, &std::pair<float, Vec2>::first);
+        std::optional<std::vector<Rect>> inTheWay;
+        for (const auto& [apart, move] : byApart) {
+            if (!Fits(label, self, move, clearance) || OverAnotherFigure(label, move)) continue;
+            if (CrossesALeader(label, self, move, taken.size())) continue;
+            if (!inTheWay) inTheWay = InTheWay(label, self);
+            if (const std::optional<Vec2> way = WayTo(label, *inTheWay, move)) return way;
+        }
+        return std::nullopt;
+    }
+
     /// A little nearer the label's best place from `from`, if that is clear.
     Vec2 Drift(const LabelPlacing& label, size_t self, Vec2 from) const {
         const Vec2 move = Toward(from, label.best, driftPerFrame);
@@ -197,40 +230,78 @@ public:
     }
 
 private:
+    /// Its rows under its enemy's feet and over the numbers, and the places just out of the way of what stands on its
+    /// best one.
+    std::vector<Vec2> PlacesByItsEnemy(const LabelPlacing& label, size_t self, float clearance) const {
+        std::vector<Vec2> places = Pushes(label, self, {label.best}, clearance, 1);
+        std::ranges::copy(PlacesFor(label.home, *label.enemy, labelGap / pixelsPerUnit, room.min.y),
+                          std::back_inserter(places));
+        return places;
+    }
+
     /// Whether the label stays clear by `clearance` of what it must not stand on, on its way from where it stands to
     /// `to`, but for what it stands on already and is leaving.
     bool CanSlide(const LabelPlacing& label, size_t self, Vec2 to, float clearance) const {
+        return Slides(label, InTheWay(label, self), label.move, to, clearance);
+    }
+
+    /// What the label must not pass over on its way from where it stands: all that it does not stand on already.
+    std::vector<Rect> InTheWay(const LabelPlacing& label, size_t self) const {
         const Rect start = label.Shown();
-        std::vector<Rect> clear;
+        std::vector<Rect> inTheWay;
         const auto keep = [&](const Rect& other) {
-            if (!start.Overlaps(other)) clear.push_back(other);
+            if (!start.Overlaps(other)) inTheWay.push_back(other);
         };
         std::ranges::for_each(fixed, keep);
         for (size_t i = 0; i < taken.size(); ++i) {
             if (i != self && taken[i]) keep(*taken[i]);
         }
-        const int frames = Truncate<int>(Length(to - label.move) * pixelsPerUnit / slidePerFrame);
+        return inTheWay;
+    }
+
+    /// Where the label is to slide first, on its way to `to` without passing over another: straight there, or along
+    /// and then up or down, or the other way round, around what stands between.
+    static std::optional<Vec2> WayTo(const LabelPlacing& label, const std::vector<Rect>& inTheWay, Vec2 to) {
+        const Vec2 from = label.move;
+        if (Slides(label, inTheWay, from, to, 0)) return to;
+        for (const Vec2 corner : {Vec2{to.x, from.y}, Vec2{from.x, to.y}}) {
+            if (Slides(label, inTheWay, from, corner, 0) && Slides(label, inTheWay, corner, to, 0)) return corner;
+        }
+        return std::nullopt;
+    }
+
+    static bool Slides(const LabelPlacing& label, const std::vector<Rect>& inTheWay, Vec2 from, Vec2 to,
+                       float clearance) {
+        const int frames = Truncate<int>(Length(to - from) * pixelsPerUnit / slidePerFrame);
         for (int frame = 1; frame <= frames; ++frame) {
-            const Vec2 move = Toward(label.move, to, static_cast<float>(frame) * slidePerFrame);
-            const Rect rect = label.home.Moved(move).Grown(clearance);
-            if (std::ranges::any_of(clear, [&](const Rect& other) { return rect.Overlaps(other); })) return false;
+            const Rect rect = label.home.Moved(Toward(from, to, static_cast<float>(frame) * slidePerFrame));
+            if (std::ranges::any_of(inTheWay,
+                                    [&](const Rect& other) { return rect.Grown(clearance).Overlaps(other); })) {
+                return false;
+            }
         }
         return true;
     }
 
-    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
+    /// Whether the label would stand over another enemy's figure, where it seems to be that one's.
+    bool OverAnotherFigure(const LabelPlacing& label, Vec2 move) const {
         const Rect rect = label.home.Moved(move);
-        const auto onFigure = [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); };
-        const float onOther = std::ranges::any_of(figures, onFigure) ? figureCost : 0;
+        return std::ranges::any_of(figures,
+                                   [&](const Rect& figure) { return figure != label.body && rect.Overlaps(figure); });
+    }
+
+    float Cost(const LabelPlacing& label, size_t self, Vec2 move) const {
+        const float onOther = OverAnotherFigure(label, move) ? figureCost : 0;
         const float crossing = CrossesALeader(label, self, move, taken.size()) ? crossingCost : 0;
         return Length(move - label.move) + (onOther + crossing) / pixelsPerUnit;
     }
 
     /// The moves that take the label, from each of `moves`, just out of the way of what it runs into, or back into
     /// its room; and on from those, a few times over.
-    std::vector<Vec2> Pushes(const LabelPlacing& label, size_t self, std::vector<Vec2> moves, float clearance) const {
+    std::vector<Vec2> Pushes(const LabelPlacing& label, size_t self, std::vector<Vec2> moves, float clearance,
+                             int rounds = mostPushes) const {
         std::vector<Vec2> all = moves;
-        for (int round = 0; round < mostPushes; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             std::vector<Vec2> next;
             for (const Vec2 move : moves) PushesFrom(label.home.Moved(move), move, self, clearance + hair, next);
             all.insert(all.end(), next.begin(), next.end());
@@ -291,6 +362,14 @@ std::vector<Place> ChooseGoals(Field& field, const std::vector<LabelPlacing>& la
         goals[i].slides = goals[i].slides && !onAnother[i];
         field.Take(i, labels[i].home.Moved(goals[i].move));
     }
+    // Those that stood off their enemies come nearer them where room has opened, while no other is on the move,
+    // whose way they might cross; each takes the step it makes in this frame, so that none drifts into its way.
+    for (size_t i = 0; i < labels.size() && moving.empty(); ++i) {
+        const std::optional<Vec2> nearer = labels[i].looksNearer ? field.NearerPlace(labels[i], i) : std::nullopt;
+        if (!nearer) continue;
+        goals[i] = {.move = Toward(labels[i].move, *nearer, slidePerFrame), .comesNearer = true};
+        field.Take(i, labels[i].home.Moved(goals[i].move));
+    }
     for (size_t i = 0; i < labels.size(); ++i) {
         goals[i].move = field.Drift(labels[i], i, goals[i].move);
         field.Take(i, labels[i].home.Moved(goals[i].move));
@@ -323,10 +402,15 @@ std::vector<LabelPlacing> FieldSpacer::LabelsToPlace(std::vector<Rect>& fixed) c
         const Vec2 standing = bar->Standing().value_or(Vec2{0, 0}) / pixelsPerUnit;
         const Rect home = bar->Footprint().Moved(-standing);
         const Vec2 best = BestPlace(home, enemy, gap, floor);
-        labels.push_back({bar, &enemy, home, enemy.Body(), best, bar->Standing() ? standing : best});
+        labels.push_back({bar, &enemy, home, enemy.Body(), best, bar->Standing() ? standing : best,
+                          std::ranges::find(comingNearer, bar) != comingNearer.end()});
     }
     // The nearest enemies, whose labels cannot go under them, choose first.
     std::ranges::stable_sort(labels, {}, [](const LabelPlacing& label) { return label.body.min.y; });
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i].looksNearer =
+            labels[i].looksNearer || (Time::Frame() + static_cast<int64_t>(i)) % lookEveryFrames == 0;
+    }
     return labels;
 }
 
@@ -364,6 +448,10 @@ void FieldSpacer::PlaceLabels() {
     room.min.y = std::max(room.min.y, floor);
     Field field(room, std::move(fixed), std::move(figures), labels.size());
     const std::vector<Place> goals = ChooseGoals(field, labels);
+    comingNearer.clear();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (goals[i].comesNearer) comingNearer.push_back(labels[i].bar);
+    }
     // A label that must go further slides there over a few frames, unless it would pass over others on its way, or
     // stands on another already, which no one can read.
     for (size_t i = 0; i < labels.size(); ++i) {

@@ -15,7 +15,8 @@ struct LabelPlacing;
 /// labels, of the boss, whose label and figure keep their place, of the battle's controls and of the screen's edges.
 /// It keeps the place it took while that place stays clear, so that it follows its enemy as one piece with it; when
 /// something comes into its way it moves no further than it must; and once clear it drifts back towards its enemy's
-/// feet, no faster than the eye follows. A damage number that a newer one runs into gives way to it.
+/// feet, no faster than the eye follows. One left standing off its enemy slides back beside it, around the labels in
+/// its way, as soon as room opens there. A damage number that a newer one runs into gives way to it.
 class FieldSpacer : public GameComponent {
 public:
     /// The lowest that a label may reach, in the world: the ground under the feet of the nearest enemies, below which
@@ -42,6 +43,8 @@ private:
     std::vector<Rect> controlRects;
     Vec2 measuredViewSize{0, 0};
     int64_t measuredFrame = 0;
+    /// The labels on their way back nearer their enemies, which go on looking for their way in every frame.
+    std::vector<const EnemyHealthBar*> comingNearer;
 };
 
 }  // namespace ember

@@ -145,7 +145,10 @@ TEST_F(EnemyObjects, BarsOfACrowdStandClearNearTheirEnemiesAndKeepTheirArmor) {
 
 TEST_F(EnemyObjects, ABarThatStandsOffItsEnemyIsLedToItAndOneAtItsFeetIsNot) {
     StartBattle(15, 1);
-    Stand(crowdOfTwo);
+    // The two of the crowd stand closer still, so that one label must stand off.
+    std::vector<Vec2> places = crowdOfTwo;
+    places[2] = {0.2f, 0.1f};
+    Stand(places);
     const auto& enemies = Enemies().enemyList;
 
     // The leader's ends, in the world.
@@ -206,6 +209,29 @@ TEST_F(EnemyObjects, LabelsOfEnemiesThatWalkThroughEachOtherGiveWayWithoutJumpin
         last = std::move(now);
     }
     EXPECT_LE(longest, 20) << "a label moved that far in one frame";
+}
+
+TEST_F(EnemyObjects, OnAnOpenFieldEachLabelSettlesRightAtItsEnemy) {
+    // Three enemies with room to spare: one walks up to stand just behind another, from either side, from before it
+    // or from behind it, so that their labels meet on the way and must share the room beside the two figures.
+    const std::vector<Vec2> comings{{3, 0.24f}, {-3, 0.24f}, {0.43f, -2}, {0.43f, 2.5f}};
+    for (const Vec2 from : comings) {
+        StartBattle(1, 1);
+        Stand({{0, 0}, from, {-4, 1.2f}});
+        const auto& enemies = Enemies().enemyList;
+        const Vec2 to{0.43f, 0.24f};
+        for (int frame = 1; frame <= 90; ++frame) {
+            enemies[1]->parent->GetNode().SetLocalPosition(from + (to - from) * (frame / 90.0f));
+            Frames(1);
+        }
+        Wait(2);
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const EnemyHealthBar& bar = BarOf(enemies[i]);
+            // Under its feet, or beside them where the other's label stands there: no further than a label is tall.
+            EXPECT_LE(Apart(bar.Footprint(), enemies[i]->parent->Body()), 45)
+                << "coming from " << from.x << "," << from.y << ": label " << i << " stands off its enemy";
+        }
+    }
 }
 
 TEST_F(EnemyObjects, NoLabelStandsUnderAControlOfTheBattle) {
