@@ -72,7 +72,7 @@ private:
     /// `earlierEnd`: where the line that holds it ends instead.
     void BreakLines(const Style& style, std::optional<size_t> earlierEnd = std::nullopt);
     size_t FindLineEnd(size_t first, std::optional<float> width);
-    /// Where the line before the last might end instead, when the last holds a single short word.
+    /// Where the line before the last might end instead, giving its last word to a short last line.
     std::optional<size_t> EndGivingCompany(const Style& style) const;
     void AddLine(size_t first, size_t end, const Style& style);
 
